@@ -70,9 +70,23 @@ std::map<CString, CString> KeptDigests(CDaoDatabase& db);
 // transaction; the table is made when missing.
 void SetAside(CDaoDatabase& db, const CString& mappingTable, const ConceptIdentity& identity, const CString& record);
 
+// Why the kept lists of the open project cannot tell which concept a row of
+// these lexicons' tables stands beside ("" when they can): a table with rows
+// keeps no list (or a NULL one), or its list does not fit its own digest or
+// holds a line that cannot be read. The tables marked when the project first
+// kept its concepts, their lexicon away, go to `asTheyStand`.
+CString UntoldConceptsOf(CDaoDatabase& db, const LexiconConcepts& lexicons,
+                         std::vector<CString>* asTheyStand = nullptr);
+
 // Every table of the open project given the first concepts of its lexicon, as
-// many as it has rows: the project is taken as standing beside them.
+// many as it has rows: the project is taken as standing beside them. A table
+// whose lexicon is not among them (its file away, its table unreadable) is
+// marked to be taken so once its lexicon is back.
 void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons);
+
+// One table of the open project given the first concepts of its lexicon,
+// as many as it has rows, in the caller's transaction.
+void KeepFirstConcepts(CDaoDatabase& db, const LexiconList& lexicon);
 
 // The ontology version an open database holds ("" when it holds none),
 // read without a word; an engine error propagates.

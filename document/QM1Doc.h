@@ -1062,6 +1062,11 @@ public:
     // (as TakeLoggedChangesOf).
     BOOL TakeEarlierHistoryOf(const std::vector<spanning_rows::SourceLog>* logs, const CString& project, BOOL quiet,
                               CString* lacking, BOOL* changed, CString* unreadable, BOOL* asItStands);
+    // A table of the open project, brought forward by an earlier version's
+    // history, that the history does not account for, in words ("" when
+    // every table fits): an ontology table short of the ontology's concepts,
+    // or one longer where its marks name changes made elsewhere.
+    CString UnaccountedTableOf(const std::vector<kept_concepts::LexiconList>& lexicons, const CString& ontology);
     // Whether any source keeps a change in its log.
     BOOL HasLoggedChanges();
     // The last change of the logs that moved a mapping table a project that
@@ -1078,6 +1083,18 @@ public:
     // The mapping table that kept the last alignment back, in words: it has
     // fewer rows than the concepts it keeps ("" when none did).
     CString MisalignedTable;
+    // Why the last alignment could not tell which concept a row stands
+    // beside, in words ("" when it could): a kept list missing or damaged.
+    CString ConceptsUntold;
+    // Why an earlier version's history brought the project forward to rows
+    // that do not fit its lexicons, in words ("" when they fit); with the
+    // source whose changes its marks name and no log here holds, where any
+    // (it comes from another installation).
+    CString HistoryUnaccounted;
+    CString MarksFromElsewhere;
+    // What those say, and what to do, as a sentence after "X cannot be
+    // opened: " ("" when neither kept the project back).
+    CString UntoldConceptsInWords() const;
     // The concepts of every mapping table's lexicon (the ontology for the
     // English tables, HebrewLexicon.mdb and GreekLexicon.mdb for theirs), as
     // they stand, read once for a walk over many projects; only the one of

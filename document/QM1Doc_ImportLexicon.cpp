@@ -265,11 +265,25 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
     bool hasDomains = false;
     bool hasLexicalRules = false;
     std::vector<LexicalRule> lexicalRules;
+    const std::vector<kept_concepts::LexiconList> lexicons =
+        withMappings ? ReadLexiconConcepts() : std::vector<kept_concepts::LexiconList>();
     if (!OpenDatabase(otherDatabase)) {
         AfxMessageBox(notRead, MB_OK);
         return FALSE;
     }
     try {
+        // A source that cannot tell which concept a row stands beside would
+        // bring its rows beside other concepts here.
+        const CString untold = kept_concepts::UntoldConceptsOf(*CurrentDatabase, lexicons);
+        if (!untold.IsEmpty()) {
+            CString message;
+            message.Format(u"The mappings of '%s' cannot be imported: it cannot tell which concepts its mappings stand "
+                           u"beside (%s), so they would stand beside other concepts.  Nothing in this project was "
+                           u"changed.",
+                           sourceName.GetString(), untold.GetString());
+            AfxMessageBox(message, MB_OK);
+            return FALSE;
+        }
         for (const CString& name : TableNames(*CurrentDatabase)) {
             const TableKind kind = KindOf(name);
             if (name == u"SemanticDomainNames")

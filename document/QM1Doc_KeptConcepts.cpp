@@ -90,20 +90,12 @@ CString UnescapedField(const CString& field)
     return CString(text);
 }
 
-}  // namespace
-
-// A table's kept concepts are one text, a line "root<TAB>gloss<TAB>k" for
-// each row: one write keeps them with the change that moves the rows.
-std::vector<ConceptIdentity> KeptFor(CDaoDatabase& db, const CString& mappingTable)
+// The concepts of a kept text, a line each; a line that cannot be read
+// (without its two tabs or its count) stands beside no concept, and `bad`
+// gets the first such line's number (from 1).
+std::vector<ConceptIdentity> ReadKeptText(const CString& text, long* bad = nullptr)
 {
     std::vector<ConceptIdentity> kept;
-    if (!KeepsConcepts(db))
-        return kept;
-    CDaoRecordset rs(&db);
-    rs.Open(dbOpenSnapshot, u"SELECT * FROM MappedConcepts WHERE MappingTable=?", {COleVariant(mappingTable)});
-    if (rs.IsEOF())
-        return kept;
-    const CString text = TextOf(rs.GetFieldValue(u"Concepts"));
     int at = 0;
     while (at < text.GetLength()) {
         int end = text.Find(u'\n', at);
@@ -113,16 +105,32 @@ std::vector<ConceptIdentity> KeptFor(CDaoDatabase& db, const CString& mappingTab
         at = end + 1;
         const int first = line.Find(u'\t');
         const int second = first < 0 ? -1 : line.Find(u'\t', first + 1);
-        if (second < 0) {
-            kept.push_back({});  // a damaged line stands beside no concept
+        long repeat = -1;
+        if (second < 0 || !CQM1Doc::ReadStoredNumber(line.Mid(second + 1), repeat) || repeat < 0) {
+            if (bad && *bad == 0)
+                *bad = static_cast<long>(kept.size()) + 1;
+            kept.push_back({});
             continue;
         }
-        long repeat = 0;
-        CQM1Doc::ReadStoredNumber(line.Mid(second + 1), repeat);
         kept.push_back({UnescapedField(line.Left(first)), UnescapedField(line.Mid(first + 1, second - first - 1)),
                         repeat});
     }
     return kept;
+}
+
+}  // namespace
+
+// A table's kept concepts are one text, a line "root<TAB>gloss<TAB>k" for
+// each row: one write keeps them with the change that moves the rows.
+std::vector<ConceptIdentity> KeptFor(CDaoDatabase& db, const CString& mappingTable)
+{
+    if (!KeepsConcepts(db))
+        return {};
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT * FROM MappedConcepts WHERE MappingTable=?", {COleVariant(mappingTable)});
+    if (rs.IsEOF())
+        return {};
+    return ReadKeptText(TextOf(rs.GetFieldValue(u"Concepts")));
 }
 
 namespace {
@@ -237,19 +245,124 @@ void SetAside(CDaoDatabase& db, const CString& mappingTable, const ConceptIdenti
     aside.Update();
 }
 
-void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons)
+namespace {
+
+// The digest kept for a table whose lexicon could not be read when the
+// project first kept its concepts: no list yet, its rows as they stood.
+const char16_t* const LexiconAway = u"lexicon away";
+
+// Why a kept text cannot tell its rows' concepts ("" when it can): a line
+// that cannot be read, or a concept kept twice.
+CString UnreadableLineOf(const CString& mappingTable, const CString& text)
 {
-    MakeKeptTable(db);
+    long bad = 0;
+    const std::vector<ConceptIdentity> concepts = ReadKeptText(text, &bad);
+    CString why;
+    if (bad > 0) {
+        why.Format(u"the list of the concepts of %s holds a line that cannot be read (line %ld)",
+                   mappingTable.GetString(), bad);
+        return why;
+    }
+    std::set<std::tuple<std::u16string, std::u16string, long>> seen;
+    for (std::size_t k = 0; k < concepts.size(); ++k)
+        if (!seen.insert({concepts[k].root.str(), concepts[k].gloss.str(), concepts[k].repeat}).second) {
+            why.Format(u"the list of the concepts of %s holds a concept twice (line %ld)", mappingTable.GetString(),
+                       static_cast<long>(k) + 1);
+            return why;
+        }
+    return why;
+}
+
+}  // namespace
+
+CString UntoldConceptsOf(CDaoDatabase& db, const LexiconConcepts& lexicons, std::vector<CString>* asTheyStand)
+{
+    if (asTheyStand)
+        asTheyStand->clear();
+    if (!KeepsConcepts(db))
+        return CString();
+    struct Kept {
+        bool null = false;
+        CString text;
+        CString digest;
+    };
+    std::map<CString, Kept> kept;
+    {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenSnapshot, u"SELECT MappingTable, Concepts, Digest FROM MappedConcepts");
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const CString table = TextOf(rs.GetFieldValue(0));
+            const COleVariant concepts = rs.GetFieldValue(1);
+            kept[table] = {concepts.IsNull(), TextOf(concepts), TextOf(rs.GetFieldValue(2))};
+        }
+    }
     for (const LexiconList& lexicon : lexicons) {
+        const auto found = kept.find(lexicon.mappingTable);
+        if (found != kept.end() && !found->second.null) {
+            // A list altered outside the program no longer fits the digest
+            // kept with it.
+            if (found->second.digest != DigestOfText(found->second.text.str()))
+                return u"the list of the concepts of " + lexicon.mappingTable + u" does not fit its digest";
+            const CString unreadable = UnreadableLineOf(lexicon.mappingTable, found->second.text);
+            if (!unreadable.IsEmpty())
+                return unreadable;
+            continue;
+        }
         if (!spanning_rows::DatabaseHasTable(db, lexicon.mappingTable))
             continue;
         const long rows = spanning_rows::RowCountOf(db, lexicon.mappingTable);
-        const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(std::max(rows, 0L)),
-                                                       lexicon.concepts.size());
-        KeepFor(db, lexicon.mappingTable,
-                std::vector<ConceptIdentity>(lexicon.concepts.begin(),
-                                             lexicon.concepts.begin() + static_cast<std::ptrdiff_t>(kept)));
+        if (rows <= 0)
+            continue;
+        // A table whose lexicon was away when the project first kept its
+        // concepts was never moved since, and stands beside its concepts as
+        // it is.
+        if (found != kept.end() && found->second.digest == LexiconAway) {
+            if (asTheyStand)
+                asTheyStand->push_back(lexicon.mappingTable);
+            continue;
+        }
+        CString why;
+        why.Format(u"%s keeps no list of the concepts of its %ld rows", lexicon.mappingTable.GetString(), rows);
+        return why;
     }
+    return CString();
+}
+
+void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons)
+{
+    MakeKeptTable(db);
+    // A table with rows whose lexicon could not be read (its file away, its
+    // table unreadable) is marked so, to be taken as it stands once it is
+    // back; an empty one has nothing to take.
+    for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category)
+        for (const char16_t* language : {u"English", u"Hebrew", u"Greek"}) {
+            const CString table = CQM1Doc::GetSourceCategorySingularName(category) + u"_Mappings_" + language;
+            if (std::any_of(lexicons.begin(), lexicons.end(),
+                            [&](const LexiconList& l) { return l.mappingTable == table; }) ||
+                !spanning_rows::DatabaseHasTable(db, table) || spanning_rows::RowCountOf(db, table) <= 0)
+                continue;
+            CDaoRecordset rs(&db);
+            rs.Open(dbOpenDynaset, u"SELECT * FROM MappedConcepts WHERE MappingTable=?", {COleVariant(table)});
+            if (!rs.IsEOF())
+                continue;
+            rs.AddNew();
+            rs.SetFieldValue(u"MappingTable", table);
+            rs.SetFieldValue(u"Digest", CString(LexiconAway));
+            rs.Update();
+        }
+    for (const LexiconList& lexicon : lexicons)
+        if (spanning_rows::DatabaseHasTable(db, lexicon.mappingTable))
+            KeepFirstConcepts(db, lexicon);
+}
+
+void KeepFirstConcepts(CDaoDatabase& db, const LexiconList& lexicon)
+{
+    const long rows = spanning_rows::RowCountOf(db, lexicon.mappingTable);
+    const std::size_t kept =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(rows, 0L)), lexicon.concepts.size());
+    KeepFor(db, lexicon.mappingTable,
+            std::vector<ConceptIdentity>(lexicon.concepts.begin(),
+                                         lexicon.concepts.begin() + static_cast<std::ptrdiff_t>(kept)));
 }
 
 namespace {
@@ -658,8 +771,25 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
     BOOL moved = FALSE;
     // A project of an earlier version has been brought forward by what it
     // was left with: its rows stand beside the concepts as they are now.
-    if (!kept_concepts::KeepsConcepts(db))
+    if (!kept_concepts::KeepsConcepts(db)) {
         KeepAsTheyStand(db, lexicons);
+    } else {
+        // A project that cannot tell which concept a row stands beside is
+        // left as it is, for the caller to say; the tables of a lexicon that
+        // was away when it first kept its concepts are taken as they stand.
+        std::vector<CString> asTheyStand;
+        const CString untold = UntoldConceptsOf(db, lexicons, &asTheyStand);
+        if (!untold.IsEmpty()) {
+            if (shortTable && shortTable->IsEmpty())
+                *shortTable = untold;
+            ConceptsUntold = untold;
+            return FALSE;
+        }
+        for (const CString& table : asTheyStand)
+            for (const LexiconList& lexicon : lexicons)
+                if (lexicon.mappingTable == table)
+                    KeepFirstConcepts(db, lexicon);
+    }
     // A table whose kept digest is its lexicon's keeps its concepts: its kept
     // list is read only when the two differ.
     const std::map<CString, CString> digests = KeptDigests(db);
@@ -814,6 +944,9 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
                                  BOOL quiet, const std::function<BOOL()>& bringForward)
 {
     MisalignedTable.Empty();
+    ConceptsUntold.Empty();
+    HistoryUnaccounted.Empty();
+    MarksFromElsewhere.Empty();
     if (moved)
         *moved = FALSE;
     if (!spanning_rows::ProjectFileThere(project))
@@ -874,6 +1007,10 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
                     const CString follows = VersionOf(*CurrentDatabase);
                     current = follows.IsEmpty() || follows == version;
                 }
+                // A list altered outside the program is found at the
+                // opening, before a change would take it as it reads.
+                if (current && !quiet)
+                    current = UntoldConceptsOf(*CurrentDatabase, *lexicons).IsEmpty();
                 if (current)
                     return TRUE;
             }
@@ -889,6 +1026,7 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
     const BOOL done = ChangeDatabaseAtOnce(SpanningProjectName(project), [&] {
         report.Empty();
         shortTable.Empty();
+        ConceptsUntold.Empty();
         // An earlier version's project is brought forward by its history
         // first, in the same transaction: a kill leaves it as it was.
         if (bringForward) {
@@ -897,6 +1035,9 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
                 return FALSE;
             if (forward == KeepHistoryOnly)
                 return TRUE;
+            HistoryUnaccounted = UnaccountedTableOf(*lexicons, ontology);
+            if (!HistoryUnaccounted.IsEmpty())
+                return FALSE;
         }
         try {
             const BOOL rowsMoved = AlignOpenProject(*lexicons, report, version, &shortTable);
@@ -911,6 +1052,8 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
         return FALSE;
     });
     hush.reset();
+    if (!ConceptsUntold.IsEmpty())
+        shortTable.Empty();
     if (!shortTable.IsEmpty())
         MisalignedTable = shortTable;
     // Said once, when it is kept aside for good.

@@ -21,6 +21,7 @@
 #include "tests/support/FailedWrites.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/Shards.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -119,18 +120,18 @@ public:
 // refusal of the engine and as a full disk under it: either
 // no new project (no file of it, none of its side files, not listed, the
 // project open before still open, and the person told why), or the whole
-// one, never one with some of its set-up missing.
+// one, never one with some of its set-up missing. The points are spread
+// over the suite's shards.
 TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
 {
     RegisterOpenerWindows();
     const std::string folder = m_folder.Path().ToUtf8();
     // The engine refusing the failAt-th row change or commit, or (onDisk)
-    // the disk filling at the failAt-th write of a file.
+    // the disk filling at the failAt-th write of a file; with failAt 0
+    // nothing fails and `counted` gets the number of points.
     bool onDisk = false;
-    const auto run = [&](long failAt, std::vector<CString>& shown, long* commits = nullptr) {
-        if (m_frame)
-            m_frame->DestroyWindow();
-        m_frame = nullptr;
+    const auto run = [&](long failAt, std::vector<CString>& shown, long* commits = nullptr, long* counted = nullptr) {
+        CloseFrame();
         auto* view = dynamic_cast<CSelectTargetLanguage*>(OpenWithCommand(ID_SELECT_TARGET_LANGUAGE));
         EXPECT_NE(view, nullptr);
         if (!view)
@@ -142,11 +143,11 @@ TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
         });
         // Commits are counted on a run that fails nothing (one hook a
         // connection).
-        std::optional<counted_commits::EveryConnection> counted;
+        std::optional<counted_commits::EveryConnection> committed;
         std::optional<failed_write::EveryConnection> failing;
         std::optional<failed_write::DiskFull> disk;
         if (commits) {
-            counted.emplace();
+            committed.emplace();
         } else if (onDisk) {
             m_doc->CloseDatabase();
             CDaoDatabase::ReleaseAllConnections();
@@ -157,7 +158,9 @@ TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
         CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
         QApplication::processEvents();
         if (commits)
-            *commits = counted->Commits();
+            *commits = committed->Commits();
+        if (counted)
+            *counted = failing ? failing->Events() : disk ? disk->Writes() : 0;
         shown = person.shown;
         return (failing && failing->Failed()) || (disk && disk->Failed());
     };
@@ -170,17 +173,30 @@ TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
     const std::string whole = ProjectsAndSetUp(folder);
     ASSERT_NE(whole.find("Kala.mdb"), std::string::npos);
     EXPECT_EQ(killed_child::Query(folder + "/Kala.mdb", "SELECT count(*) FROM Rules_ThetaGridAdjustments"), "13\n");
+    const auto removeKala = [&] {
+        CDaoDatabase::ReleaseAllConnections();
+        for (const char* file : {"Kala.mdb", "Kala.mdb-wal", "Kala.mdb-shm"})
+            fs::remove(fs::path(folder) / file);
+    };
+    const test_shards::Shard shard = test_shards::ThisShard();
     for (const bool disk : {false, true}) {
         onDisk = disk;
-        long points = 0;
-        for (long failAt = 1;; ++failAt) {
-            CDaoDatabase::ReleaseAllConnections();
-            for (const char* file : {"Kala.mdb", "Kala.mdb-wal", "Kala.mdb-shm"})
-                fs::remove(fs::path(folder) / file);
-            SCOPED_TRACE((disk ? "the file's write " : "the write or commit ") + std::to_string(failAt) + " fails");
-            if (!run(failAt, shown))
+        long total = 0;
+        removeKala();
+        ASSERT_FALSE(run(0, shown, nullptr, &total));
+        EXPECT_GT(total, 20);
+        // This shard's points, then the one past the last, which fails nothing.
+        for (long failAt = 1; failAt <= total + 1; ++failAt) {
+            if (failAt <= total && !shard.Has(failAt))
+                continue;
+            removeKala();
+            SCOPED_TRACE((disk ? "the file's write " : "the write or commit ") + std::to_string(failAt) + " of " +
+                         std::to_string(total) + " fails");
+            if (!run(failAt, shown)) {
+                EXPECT_EQ(failAt, total + 1);
                 break;
-            ++points;
+            }
+            EXPECT_LE(failAt, total);
             const std::string now = ProjectsAndSetUp(folder);
             if (now == whole)
                 continue;
@@ -201,7 +217,6 @@ TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
                 << shown.back().ToUtf8();
             EXPECT_EQ(shown.back().Find(u".Kala"), -1) << shown.back().ToUtf8();
         }
-        EXPECT_GT(points, 20);
     }
 }
 

@@ -925,9 +925,10 @@ public:
     // table; nothing else is ever opened for writing.
     static BOOL IsTargetProjectFileName(const CString& fileName, BOOL forOntology);
     static BOOL IsProjectDatabaseFile(const CString& fileName);
-    // Removes what a new project stopped while being set up left in the
-    // program folder (its file under a leading ".", with the engine's side
-    // files), so that no list offers it and its name is free again.
+    // Removes what a new project stopped while being set up, or an ontology
+    // export stopped while being made, left in the program folder (its file
+    // under a leading ".", with the engine's side files), so that no list
+    // offers it, no start takes it for anything and its name is free again.
     static void RemoveUnfinishedNewProjects();
     // The project files of the program folder that a walk visits, in the
     // order the folder lists them, each as "<name>.mdb"; then the open
@@ -1110,13 +1111,15 @@ public:
                             BOOL* moved = nullptr, BOOL quiet = FALSE,
                             const std::function<BOOL()>& bringForward = {});
     // The same on the open project, in the caller's transaction; the
-    // sentences of what was set aside are added to `report`. An engine error
-    // propagates. TRUE when a row moved. A version given is the ontology's,
-    // stored as the one the project follows. A table with fewer rows than
-    // the concepts it keeps is left as it is and named in `shortTable`.
+    // sentences of what was set aside or came back are added to `report`.
+    // A move also takes in the project's own concepts that the lexicons now
+    // hold. An engine error propagates. TRUE when a row moved. A version
+    // given is the ontology's, stored as the one the project follows. A
+    // table with fewer rows than the concepts it keeps is left as it is and
+    // named in `shortTable`.
     BOOL AlignOpenProject(const std::vector<kept_concepts::LexiconList>& lexicons, CString& report,
                           const CString& ontologyVersion = CString(), CString* shortTable = nullptr);
-    // Each of the open project's own concepts that a new ontology holds (by
+    // Each of the open project's own concepts that an ontology now holds (by
     // root and gloss) stands as its concept from now on: its mapping goes to
     // the concept's row, left empty by the move, and its own row goes; in the
     // caller's transaction, an engine error propagates.
@@ -1198,14 +1201,16 @@ public:
     BOOL InstallMasterOntology();
     // The mapping record of the current row of a mapping table.
     CString ReadMappingRecord(CDaoRecordset& rs, int category);
-    // Rewrites every concept table of "Ontology.new" with the flagged
-    // concepts; FALSE (after the failure was shown) when it could not.
-    BOOL ExportFlaggedConcepts(CString version);
-    // Rewrites every concept table of "Ontology.new" with the concepts of the
-    // source lists (the project's own in their merged places): name, gloss
-    // and level. The version is stamped only when every table was written;
-    // FALSE (after the failures were shown) otherwise.
-    BOOL ImportNewOntologyRoots(CString version);
+    // Rewrites every concept table of "Ontology.new" (or of the export file
+    // named, which the export makes first) with the flagged concepts; FALSE
+    // (after the failure was shown) when it could not.
+    BOOL ExportFlaggedConcepts(CString version, const CString& file = u"Ontology.new");
+    // Rewrites every concept table of "Ontology.new" (or of the export file
+    // named) with the concepts of the source lists (the project's own in
+    // their merged places): name, gloss and level. The version is stamped
+    // only when every table was written; FALSE (after the failures were
+    // shown) otherwise.
+    BOOL ImportNewOntologyRoots(CString version, const CString& file = u"Ontology.new");
     // The concept data of the installed ontology that a new one takes over:
     // one record per row of the category, eleven fields each ended by ">|<".
     CStringArray EnglishLexiconRecords;
@@ -1532,7 +1537,9 @@ public:
     // Semantic domains: the category's names joined by "|" (SemanticDomainNames),
     // an entry's joined by ", " (its SemanticDomains).
     CString GetSemanticDomainNames(int category, CString database);
-    void SetSemanticDomainNames(int category, CString names);
+    // FALSE (after saying why) when the names could not be stored; a
+    // category without its row stores nothing and fails nothing.
+    BOOL SetSemanticDomainNames(int category, CString names);
     void RenameSemanticDomain(int category, CString oldName, CString newName);
     void DeleteSemanticDomain(int category, CString name);
 

@@ -180,9 +180,9 @@ BOOL SameConceptOrder(const CString& first, const CString& second)
 // it: the export is a copy of the installed ontology, and the changes it
 // keeps for this installation's projects mean nothing to another's. FALSE
 // after a message.
-BOOL DropHistoryOfExport(CQM1Doc& doc)
+BOOL DropHistoryOfExport(CQM1Doc& doc, const CString& file)
 {
-    if (!doc.OpenDatabase(NewOntologyFile))
+    if (!doc.OpenDatabase(file))
         return FALSE;
     try {
         spanning_rows::DropChangeHistory(*doc.CurrentDatabase);
@@ -517,11 +517,14 @@ void CQM1Doc::TakeOwnConceptsIntoOntology(const std::vector<kept_concepts::Lexic
         if (list == delivered.end() || own.IsEmpty() || !spanning_rows::DatabaseHasTable(db, own) ||
             !spanning_rows::DatabaseHasTable(db, table))
             continue;
+        // Every move of a project asks; most have no own concepts to give.
+        CDaoRecordset concepts(&db);
+        concepts.Open(dbOpenDynaset, u"SELECT * FROM " + own);
+        if (concepts.IsEOF())
+            continue;
         CDaoRecordset mappings(&db);
         mappings.Open(dbOpenTable, table);
         const long rows = RowCount(mappings);
-        CDaoRecordset concepts(&db);
-        concepts.Open(dbOpenDynaset, u"SELECT * FROM " + own);
         for (; !concepts.IsEOF(); concepts.MoveNext()) {
             const CString root = TextOf(concepts.GetFieldValue(u"Roots"));
             const CString gloss = TextOf(concepts.GetFieldValue(u"LN Gloss"));
@@ -823,13 +826,13 @@ BOOL CQM1Doc::ApplyPendingOntology(const CString& project, const CString& remapT
     return done && EngineFailuresShown == failures;
 }
 
-BOOL CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
+BOOL CQM1Doc::ExportFlaggedConcepts(CString /*version*/, const CString& file)
 {
     ShowWaitCursor();
     // Every table of the export file is rewritten in one change: a refused
     // row or a kill leaves the file as it was, never a table emptied.
-    const BOOL stored = ChangeDatabaseWhole(NewOntologyFile, u"Couldn't add a new record--Exception: ", [&] {
-        if (!DropHistoryOfExport(*this))
+    const BOOL stored = ChangeDatabaseWhole(file, u"Couldn't add a new record--Exception: ", [&] {
+        if (!DropHistoryOfExport(*this, file))
             return FALSE;
         for (int category = 1; category <= SourceCategoryCount; ++category) {
             const CString table = GetSourceConceptTableName(category);
@@ -845,7 +848,7 @@ BOOL CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
                 glosses.push_back(SourceConceptGlosses[category][i]);
                 levels.push_back(GetSourceConceptField(category, i, 13));
             }
-            if (!OpenDatabase(NewOntologyFile) || !TableExists(table) || !OpenTableRecordset(table))
+            if (!OpenDatabase(file) || !TableExists(table) || !OpenTableRecordset(table))
                 continue;
             CDaoRecordset& rs = *CurrentRecordset;
             try {
@@ -862,7 +865,7 @@ BOOL CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
     return stored;
 }
 
-BOOL CQM1Doc::ImportNewOntologyRoots(CString version)
+BOOL CQM1Doc::ImportNewOntologyRoots(CString version, const CString& file)
 {
     ShowWaitCursor();
     // Every concept's name, gloss and level is read before anything of the
@@ -907,13 +910,13 @@ BOOL CQM1Doc::ImportNewOntologyRoots(CString version)
     // tables and the version are one change of the file: a row the engine
     // refuses, or a kill, leaves the file as it was, never a table emptied.
     BOOL complete = TRUE;
-    const BOOL stored = ChangeDatabaseWhole(NewOntologyFile, u"Couldn't add a new record--Exception: ", [&] {
-        if (!DropHistoryOfExport(*this))
+    const BOOL stored = ChangeDatabaseWhole(file, u"Couldn't add a new record--Exception: ", [&] {
+        if (!DropHistoryOfExport(*this, file))
             return FALSE;
         for (int category = 1; category <= SourceCategoryCount; ++category) {
             const CString table = GetSourceConceptTableName(category);
             const Concepts& concepts = categories[static_cast<std::size_t>(category)];
-            if (!OpenDatabase(NewOntologyFile) || !TableExists(table) || !OpenTableRecordset(table)) {
+            if (!OpenDatabase(file) || !TableExists(table) || !OpenTableRecordset(table)) {
                 complete = FALSE;
                 continue;
             }
@@ -934,7 +937,7 @@ BOOL CQM1Doc::ImportNewOntologyRoots(CString version)
         // The stamp of SetOntologyVersion, with its outcome: one that cannot be
         // written leaves the export incomplete as well.
         if (complete)
-            complete = WriteFirstRowField(NewOntologyFile, u"OntologyVersion", u"Version", COleVariant(version));
+            complete = WriteFirstRowField(file, u"OntologyVersion", u"Version", COleVariant(version));
         return TRUE;
     });
     ShowArrowCursor();

@@ -20,6 +20,7 @@
 #include "tests/support/FailedWrites.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/Shards.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -176,7 +177,7 @@ TEST(InstallationKillLater, AKillAnywhereIsFinishedByTheNextStartWithNothingLost
                 EXPECT_EQ(now.at(project).substr(0, 4), "1.0\n") << project << " moved before the ontology";
         }
     };
-    spanning_kill::ExpectWholeAfterEveryKill(test, 16);
+    spanning_kill::ExpectWholeAfterEveryKill(test);
 }
 
 // A write or a commit refused at each event of the same start: what it
@@ -201,9 +202,10 @@ TEST_F(InstallationKill, AFailedWriteAtEveryEventIsFinishedByTheNextStart)
     const spanning_kill::Contents after = Contents(dir);
     ASSERT_EQ(WrongAfterStart(dir), "");
     ASSERT_GT(events, 0);
-    // The first and the last event and about sixteen between.
-    const long stride = std::max(1L, events / 16);
-    for (long failAt = 1; failAt <= events; failAt = failAt == events ? events + 1 : std::min(events, failAt + stride)) {
+    const test_shards::Shard shard = test_shards::ThisShard();
+    for (long failAt = 1; failAt <= events; ++failAt) {
+        if (!shard.Has(failAt))
+            continue;
         SCOPED_TRACE("failed at event " + std::to_string(failAt));
         CDaoDatabase::ReleaseAllConnections();
         for (const char* side : {"Ontology.new", "Ontology.mdb-wal", "Ontology.mdb-shm"})

@@ -31,6 +31,7 @@
 #include "resources/ResourceIds.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/Shards.h"
 
 namespace spanning_kill {
 
@@ -489,10 +490,9 @@ struct Test {
     std::function<void(const std::string& copy)> halfDone;
 };
 
-// The change whole, then killed at every one of its changes (or, for a
-// change of many, at its first and last and about `between` more), each
-// followed by the next start.
-inline void ExpectWholeAfterEveryKill(const Test& t, long between = 0)
+// The change whole, then killed at every one of its changes (those of this
+// shard, when its suite is sharded), each followed by the next start.
+inline void ExpectWholeAfterEveryKill(const Test& t)
 {
     namespace fs = std::filesystem;
     const fs::path scratch =
@@ -511,8 +511,10 @@ inline void ExpectWholeAfterEveryKill(const Test& t, long between = 0)
         changed += after.count(file) && after.at(file) != rows;
     ASSERT_GT(changed, 1) << "the change reached one database only";
     int halfDone = 0;
-    const long stride = between > 0 ? std::max(1L, changes / (between + 1)) : 1;
-    for (long at = 1; at <= changes; at = at == changes ? changes + 1 : std::min(changes, at + stride)) {
+    const test_shards::Shard shard = test_shards::ThisShard();
+    for (long at = 1; at <= changes; ++at) {
+        if (!shard.Has(at))
+            continue;
         SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(changes));
         const int killed = killed_child::Run(t.childName, t.killVariable, at, t.reportVariable, report, log);
         ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << "not killed:\n" << killed_child::Bytes(log);

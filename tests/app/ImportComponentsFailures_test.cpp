@@ -21,6 +21,7 @@
 #include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/support/Shards.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -243,8 +244,10 @@ void ImportComponentsFailure::ExpectWholeOrNothingAtEveryWrite(bool onDisk)
     const std::string whole = StoredImport(folder);
     ASSERT_NE(whole.find("kamu|kamus\nKin|Tools\nPlural\n2\n"), std::string::npos) << whole;
     ASSERT_NE(whole.find("'A famine came.'"), std::string::npos) << whole;
-    long failAt = 1;
-    for (;; ++failAt) {
+    // This shard's points, each until one is past the import's last write.
+    const test_shards::Shard shard = test_shards::ThisShard();
+    long failAt = shard.First();
+    for (;; failAt = shard.Next(failAt)) {
         SCOPED_TRACE((onDisk ? "the file's write " : "the write or commit ") + std::to_string(failAt) + " fails");
         const bool failed = run(failAt, shown);
         const std::string now = StoredImport(folder);

@@ -24,6 +24,7 @@
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/support/Shards.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -396,8 +397,10 @@ TEST_P(OpeningAlignmentFailedWriteOf, EachWriteRefusedInTurnLeavesOldOrNewAndIsM
         const OpeningCase& c = Cases()[GetParam()];
         SCOPED_TRACE(c.name);
         std::string before, after;
-        // The first run meets no failure: what the whole opening leaves.
-        for (long failAt = 0;; ++failAt) {
+        // The first run meets no failure: what the whole opening leaves;
+        // then this shard's points, until one is past the last write.
+        const test_shards::Shard shard = test_shards::ThisShard();
+        for (long failAt = 0;; failAt = failAt == 0 ? shard.First() : shard.Next(failAt)) {
             SCOPED_TRACE("write " + std::to_string(failAt) + " refused");
             CTestProgramFolder folder;
             const std::string dir = MakeCaseFolder(folder, c);

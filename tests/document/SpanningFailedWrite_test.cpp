@@ -21,6 +21,7 @@
 #include "platform/dao/DaoConnection.h"
 #include "tests/support/FailedWrites.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/Shards.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -184,9 +185,11 @@ void ExpectWholeAfterEveryFailure(const Change& change)
         return RunFailing(nothing, Failure::WriteOrCommit, 0, nullptr, nullptr);
     }();
     ASSERT_NE(whole.contents, untouched.contents);
+    // This shard's points, each until one is past the change's last write.
+    const test_shards::Shard shard = test_shards::ThisShard();
     for (const Failure failure : {Failure::WriteOrCommit, Failure::DiskFull}) {
-        long at = 1;
-        for (; at < 1000; ++at) {
+        long at = shard.First();
+        for (; at < 1000; at = shard.Next(at)) {
             SCOPED_TRACE(std::string(failure == Failure::DiskFull ? "the file's write " : "the write or commit ") +
                          std::to_string(at) + " fails");
             if (!RunFailing(change, failure, at, &untouched.contents, &whole.contents).failed)

@@ -13,6 +13,10 @@ struct Shard {
     long index = 0;
     long count = 1;
     bool Has(long point) const { return point % count == index % count; }
+    // The first of this shard's points from 1, the next after `point`: a
+    // loop that runs until a point is past the change's end takes these.
+    long First() const { return index > 0 ? index : 1; }
+    long Next(long point) const { return point + count; }
 };
 
 inline Shard ThisShard()

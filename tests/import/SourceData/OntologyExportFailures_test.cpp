@@ -20,6 +20,7 @@
 #include "tests/import/SourceData/SourceDataViewFixture.h"
 #include "tests/support/FailedWrites.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/Shards.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -125,14 +126,16 @@ TEST_F(OntologyExportFailure, AFailedWriteLeavesTheEarlierExportAndSaysWhy)
     const fs::path kept = fs::path(folder) / "earlier.keep";
     fs::copy_file(earlier, kept);
     const std::string before = Exports(folder);
+    const test_shards::Shard shard = test_shards::ThisShard();
     for (const bool kv : {false, true}) {
         ASSERT_FALSE(run(kv, u"2.0", Failure::None, 0, shown));
         CDaoDatabase::ReleaseAllConnections();
         const std::string whole = Exports(folder);
         ASSERT_NE(whole, before);
         for (const Failure failure : {Failure::WriteOrCommit, Failure::DiskFull}) {
-            long failAt = 1;
-            for (;; ++failAt) {
+            // This shard's points, each until one is past the export's last write.
+            long failAt = shard.First();
+            for (;; failAt = shard.Next(failAt)) {
                 SCOPED_TRACE(std::string(kv ? "Export KV Ontology, " : "Export Ontology, ") +
                              (failure == Failure::DiskFull ? "the file's write " : "the write or commit ") +
                              std::to_string(failAt) + " fails");

@@ -128,6 +128,8 @@ void CQM1App::SetStartUpHooks()
         view.Document = &doc;
         view.ActivateProject();
     };
+    // A project whose file was written anew is read again the same way.
+    CQM1Doc::ActivateProjectOfDocuments = CSelectSyntacticCategoryDlg::ActivateProject;
     CSelectSyntacticCategoryDlg::EditBackupName = [](CQM1Doc& doc, CString& name) -> BOOL {
         CNewWordDlg prompt;
         prompt.Mode = 58;

@@ -1,0 +1,283 @@
+// A backup copied over the open project while the lexicon view shows it (a
+// file copy in place, as cp or a file manager makes it), then a new stem
+// through New: the stem joins the backup's rows, nothing of the contents
+// replaced comes back, and the view shows the project as it now stands.
+#include "tests/views/Lexicon/TargetViewFixture.h"
+
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "docshared/NewRootFeaturesDlg.h"
+#include "tests/support/KilledChild.h"
+
+extern char** environ;
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+// The nouns of a project file in row order, and the nouns each concept's
+// mapping names, read from the file alone.
+struct NounsAndConcepts {
+    std::vector<std::string> nouns;
+    std::string concepts;
+};
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+NounsAndConcepts ReadNouns(const std::string& file)
+{
+    NounsAndConcepts read;
+    read.nouns = Lines(killed_child::Query(file, "SELECT ifnull(Roots, '') FROM Nouns ORDER BY ID"));
+    for (const std::string& mapping :
+        Lines(killed_child::Query(file, "SELECT ifnull(Mappings, '') FROM Noun_Mappings_English ORDER BY ID"))) {
+        std::istringstream rows(mapping);
+        for (std::string row; std::getline(rows, row, '|');) {
+            const std::size_t n = row.empty() ? 0 : std::stoul(row);
+            read.concepts += n >= 1 && n <= read.nouns.size() ? read.nouns[n - 1] : "<row " + row + " missing>";
+            read.concepts += ",";
+        }
+        read.concepts += "\n";
+    }
+    return read;
+}
+
+// A program run with its arguments, as a person's shell runs cp.
+int RunProgram(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+enum class Copy { InPlace, Cp, CpKeepingTimes };
+
+// The feature dialog of the new stem, confirmed as shown.
+void ConfirmFeatures(CTestScript& script)
+{
+    script.OnDialog<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) { CTestScript::Click(d, IDOK); });
+}
+
+}  // namespace
+
+class TargetViewCopiedOverTest : public TargetViewTest {
+protected:
+    std::string File(const char* name) const { return m_folder.Path().ToUtf8() + "/" + name; }
+
+    // The view shows the nouns of the project file, which are the backup's
+    // with "barley" once among them, and every concept names the nouns it
+    // named in the backup.
+    void ExpectTheBackupWithBarley(CTargetView& view, const NounsAndConcepts& backup)
+    {
+        std::vector<std::string> shown;
+        CDataGrid& grid = GridOf(view);
+        for (long row = 0; row < grid.GetRowCount(); ++row)
+            shown.push_back(grid.GetCellValue(row, 0).ToUtf8());
+        CDaoDatabase::ReleaseAllConnections();
+        const NounsAndConcepts now = ReadNouns(File("English.mdb"));
+        EXPECT_EQ(shown, now.nouns);
+        std::vector<std::string> withoutBarley = now.nouns;
+        const auto barley = std::find(withoutBarley.begin(), withoutBarley.end(), "barley");
+        ASSERT_NE(barley, withoutBarley.end());
+        withoutBarley.erase(barley);
+        EXPECT_EQ(withoutBarley, backup.nouns);
+        EXPECT_EQ(now.concepts, backup.concepts);
+        EXPECT_EQ(killed_child::Query(File("English.mdb"), "SELECT Glosses FROM Nouns WHERE Roots = 'barley'"),
+            "  a grain\n");
+    }
+
+    // The backup made now; two nouns added after it; the backup then copied
+    // over the open project (grown by a table first for `otherSize`); then
+    // "barley" added through New.
+    void NewStemAfterABackupIsCopiedOver(Copy copy, bool otherSize)
+    {
+        CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+        ASSERT_NE(view, nullptr);
+        std::filesystem::copy_file(File("English.mdb"), File("Backup.mdb"));
+        if (otherSize) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(File("Backup.mdb").c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE Kept(x); INSERT INTO Kept VALUES (zeroblob(20000));", nullptr,
+                          nullptr, nullptr),
+                SQLITE_OK);
+            sqlite3_close(db);
+        }
+        const NounsAndConcepts backup = ReadNouns(File("Backup.mdb"));
+        for (const char16_t* added : {u"apple", u"camel"})
+            ASSERT_GE(m_doc->AddTargetEntry(1, added, FALSE), 0);
+        ASSERT_EQ(m_doc->TargetLexicon.Get(1)->Count, static_cast<int>(backup.nouns.size()) + 2);
+
+        switch (copy) {
+        case Copy::InPlace:
+            std::filesystem::copy_file(File("Backup.mdb"), File("English.mdb"),
+                std::filesystem::copy_options::overwrite_existing);
+            break;
+        case Copy::Cp: ASSERT_EQ(RunProgram({"cp", File("Backup.mdb"), File("English.mdb")}), 0); break;
+        case Copy::CpKeepingTimes:
+            ASSERT_EQ(RunProgram({"cp", "-p", File("Backup.mdb"), File("English.mdb")}), 0);
+            break;
+        }
+
+        ConfirmFeatures(m_script);
+        AnswerPrompt(u"barley");
+        AnswerGloss(u"a grain");
+        m_script.ClearMessages();
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+
+        // The view shows the backup's nouns and the new one.
+        const int count = m_doc->TargetLexicon.Get(1)->Count;
+        EXPECT_EQ(count, static_cast<int>(backup.nouns.size()) + 1);
+        ExpectTheBackupWithBarley(*view, backup);
+        EXPECT_EQ(otherSize ? "0\n" : "", otherSize ? killed_child::Query(File("English.mdb"),
+                                                          "SELECT count(*) - 1 FROM Kept")
+                                                    : std::string());
+
+        // The next opening finds nothing to say about the nouns.
+        m_script.ClearMessages();
+        auto again = Reloaded();
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+        EXPECT_EQ(again->TargetLexicon.Get(1)->Count, count);
+    }
+};
+
+TEST_F(TargetViewCopiedOverTest, ANewStemJoinsABackupCopiedOverTheOpenProjectInPlace)
+{
+    NewStemAfterABackupIsCopiedOver(Copy::InPlace, false);
+}
+
+TEST_F(TargetViewCopiedOverTest, ANewStemJoinsABackupOfAnotherSizeCopiedOverByCp)
+{
+    NewStemAfterABackupIsCopiedOver(Copy::Cp, true);
+}
+
+// Without an alphabet a new stem goes last, where the replaced contents had
+// more rows than the backup.
+TEST_F(TargetViewCopiedOverTest, ANewStemGoesLastInABackupCopiedOverByCpKeepingItsTimes)
+{
+    ASSERT_TRUE(CQM1Doc().WriteFirstRowField(u"English", u"Properties", u"HasAlphabet", COleVariant(0L, VT_BOOL)));
+    NewStemAfterABackupIsCopiedOver(Copy::CpKeepingTimes, false);
+}
+
+// Another program (a database browser left open) holds a read of the
+// project, so the two nouns added after the backup stay in the engine's log;
+// the backup is copied over the file. While that program has it open, New
+// is refused; whoever closes last, the backup takes nothing of that log, and
+// once the other program lets go New adds to the backup's rows.
+TEST_F(TargetViewCopiedOverTest, ABackupCopiedOverWhileAnotherProgramReadsTakesNothingOfTheReplacedLog)
+{
+    if (const char* held = std::getenv("ZARN_TEST_HELD_PROJECT")) {
+        // The other program: a read held until the release file appears.
+        const std::string file = held;
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Nouns;", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::ofstream(file + ".ready") << "ready";
+        for (int i = 0; i < 3000 && !std::filesystem::exists(file + ".release"); ++i)
+            ::usleep(10000);
+        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(reader);
+        return;
+    }
+    for (const bool otherClosesLast : {false, true}) {
+        SCOPED_TRACE(otherClosesLast ? "the other program closes last" : "this program closes last");
+        TearDown();
+        SetUp();
+        CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+        ASSERT_NE(view, nullptr);
+        std::filesystem::copy_file(File("English.mdb"), File("Backup.mdb"),
+            std::filesystem::copy_options::overwrite_existing);
+        const NounsAndConcepts backup = ReadNouns(File("Backup.mdb"));
+
+        const std::string file = File("English.mdb");
+        ::setenv("ZARN_TEST_HELD_PROJECT", file.c_str(), 1);
+        std::string filter = "--gtest_filter=" + std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) +
+                             "." + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        char exe[] = "/proc/self/exe";
+        std::vector<char*> argv{exe, filter.data(), nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+        pid_t other = 0;
+        const int spawned = posix_spawn(&other, "/proc/self/exe", &quiet, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        ::unsetenv("ZARN_TEST_HELD_PROJECT");
+        ASSERT_EQ(spawned, 0);
+        for (int i = 0; i < 3000 && !std::filesystem::exists(file + ".ready"); ++i)
+            ::usleep(10000);
+        ASSERT_TRUE(std::filesystem::exists(file + ".ready"));
+        auto letGo = [&] {
+            std::ofstream(file + ".release") << "release";
+            int status = 0;
+            while (::waitpid(other, &status, 0) < 0 && errno == EINTR) {
+            }
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        };
+
+        for (const char16_t* added : {u"apple", u"camel"})
+            ASSERT_GE(m_doc->AddTargetEntry(1, added, FALSE), 0);
+        ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
+        ASSERT_EQ(RunProgram({"cp", File("Backup.mdb"), file}), 0);
+
+        // Refused while the other program has the file open.
+        const CString refused(u"Couldn't open database--Exception: the file was written anew while another program "
+                              u"has it open, and changes made to the file it replaced are still in its log; close the "
+                              u"other program and try again (English.mdb)");
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(refused, IDOK);
+        AnswerPrompt(u"barley");
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
+        ASSERT_FALSE(m_script.MessageTexts().empty());
+        for (const CString& said : m_script.MessageTexts())
+            EXPECT_EQ(said, refused);
+        m_script.ClearMessages();
+
+        if (otherClosesLast) {
+            CDaoDatabase::ReleaseAllConnections();
+            letGo();
+            EXPECT_EQ(ReadNouns(file).nouns, backup.nouns);
+        } else {
+            letGo();
+        }
+
+        // Once it has let go, New adds to the backup's rows.
+        ConfirmFeatures(m_script);
+        AnswerPrompt(u"barley");
+        AnswerGloss(u"a grain");
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+        ExpectTheBackupWithBarley(*view, backup);
+        std::filesystem::remove(file + ".ready");
+        std::filesystem::remove(file + ".release");
+    }
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

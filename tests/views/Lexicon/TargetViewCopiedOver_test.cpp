@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "docshared/NewRootFeaturesDlg.h"
+#include "lexicon/LexiconWindows.h"
+#include "tests/support/HeldByAnotherProgram.h"
 #include "tests/support/KilledChild.h"
 
 extern char** environ;
@@ -185,6 +188,45 @@ TEST_F(TargetViewCopiedOverTest, ANewStemGoesLastInABackupCopiedOverByCpKeepingI
     NewStemAfterABackupIsCopiedOver(Copy::CpKeepingTimes, false);
 }
 
+// Sort All Words from the view's Setup after the copy sorts the backup's
+// nouns, and brings none of the replaced contents back.
+TEST_F(TargetViewCopiedOverTest, SortAllWordsAfterABackupIsCopiedOverSortsTheBackupsWords)
+{
+    RegisterLexiconWindows();
+    UseYearFirstAlphabet();
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    std::filesystem::copy_file(File("English.mdb"), File("Backup.mdb"));
+    const NounsAndConcepts backup = ReadNouns(File("Backup.mdb"));
+    for (const char16_t* added : {u"apple", u"camel"})
+        ASSERT_GE(m_doc->AddTargetEntry(1, added, FALSE), 0);
+    ASSERT_EQ(RunProgram({"cp", File("Backup.mdb"), File("English.mdb")}), 0);
+
+    m_script.ClearMessages();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_SETUP, BN_CLICKED), 0);
+    CLexiconSetupDlg& setup = TargetViewTestAccess::Setup(*view);
+    SortAllWordsFromSetup(setup);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    CTestScript::Click(setup, IDCANCEL);
+
+    std::vector<std::string> shown;
+    CDataGrid& grid = GridOf(*view);
+    for (long row = 0; row < grid.GetRowCount(); ++row)
+        shown.push_back(grid.GetCellValue(row, 0).ToUtf8());
+    CDaoDatabase::ReleaseAllConnections();
+    const NounsAndConcepts now = ReadNouns(File("English.mdb"));
+    EXPECT_EQ(shown, now.nouns);
+    ASSERT_FALSE(now.nouns.empty());
+    EXPECT_EQ(now.nouns.front(), "year");
+    std::vector<std::string> sortedNow = now.nouns, sortedBackup = backup.nouns;
+    std::sort(sortedNow.begin(), sortedNow.end());
+    std::sort(sortedBackup.begin(), sortedBackup.end());
+    EXPECT_EQ(sortedNow, sortedBackup);
+    EXPECT_EQ(now.concepts, backup.concepts);
+    CWindowOpeners::Unregister(OpenerWindow::Sorting);
+    CWindowOpeners::Unregister(OpenerWindow::TargetAlphabet);
+}
+
 // Another program (a database browser left open) holds a read of the
 // project, so the two nouns added after the backup stay in the engine's log;
 // the backup is copied over the file. While that program has it open, New
@@ -192,19 +234,8 @@ TEST_F(TargetViewCopiedOverTest, ANewStemGoesLastInABackupCopiedOverByCpKeepingI
 // once the other program lets go New adds to the backup's rows.
 TEST_F(TargetViewCopiedOverTest, ABackupCopiedOverWhileAnotherProgramReadsTakesNothingOfTheReplacedLog)
 {
-    if (const char* held = std::getenv("ZARN_TEST_HELD_PROJECT")) {
-        // The other program: a read held until the release file appears.
-        const std::string file = held;
-        sqlite3* reader = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Nouns;", nullptr, nullptr, nullptr), SQLITE_OK);
-        std::ofstream(file + ".ready") << "ready";
-        for (int i = 0; i < 3000 && !std::filesystem::exists(file + ".release"); ++i)
-            ::usleep(10000);
-        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(reader);
+    if (CHeldByAnotherProgram::IsTheOtherProgram("ZARN_TEST_HELD_PROJECT", "Nouns"))
         return;
-    }
     for (const bool otherClosesLast : {false, true}) {
         SCOPED_TRACE(otherClosesLast ? "the other program closes last" : "this program closes last");
         TearDown();
@@ -216,30 +247,9 @@ TEST_F(TargetViewCopiedOverTest, ABackupCopiedOverWhileAnotherProgramReadsTakesN
         const NounsAndConcepts backup = ReadNouns(File("Backup.mdb"));
 
         const std::string file = File("English.mdb");
-        ::setenv("ZARN_TEST_HELD_PROJECT", file.c_str(), 1);
-        std::string filter = "--gtest_filter=" + std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) +
-                             "." + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        char exe[] = "/proc/self/exe";
-        std::vector<char*> argv{exe, filter.data(), nullptr};
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
-        pid_t other = 0;
-        const int spawned = posix_spawn(&other, "/proc/self/exe", &quiet, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        ::unsetenv("ZARN_TEST_HELD_PROJECT");
-        ASSERT_EQ(spawned, 0);
-        for (int i = 0; i < 3000 && !std::filesystem::exists(file + ".ready"); ++i)
-            ::usleep(10000);
-        ASSERT_TRUE(std::filesystem::exists(file + ".ready"));
-        auto letGo = [&] {
-            std::ofstream(file + ".release") << "release";
-            int status = 0;
-            while (::waitpid(other, &status, 0) < 0 && errno == EINTR) {
-            }
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        };
+        CHeldByAnotherProgram other;
+        ASSERT_TRUE(other.Start("ZARN_TEST_HELD_PROJECT", file));
+        auto letGo = [&] { EXPECT_TRUE(other.LetGo()); };
 
         for (const char16_t* added : {u"apple", u"camel"})
             ASSERT_GE(m_doc->AddTargetEntry(1, added, FALSE), 0);
@@ -274,8 +284,6 @@ TEST_F(TargetViewCopiedOverTest, ABackupCopiedOverWhileAnotherProgramReadsTakesN
         view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
         EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
         ExpectTheBackupWithBarley(*view, backup);
-        std::filesystem::remove(file + ".ready");
-        std::filesystem::remove(file + ".release");
     }
 }
 

@@ -166,6 +166,8 @@ private:
     // OpenDatabase's look at the project's file (see ReadProjectAfresh).
     BOOL ProjectFileAsRead(const CString& given);
     BOOL ReadingProjectAfresh = FALSE;
+    BOOL AtRest = FALSE;
+    BOOL RefusalSaid = FALSE;
     // The project's file as last read, and the times it had been found
     // written anew then.
     CString ProjectFileRead;
@@ -178,18 +180,18 @@ public:
     BOOL OpenDatabase(const CString& name);
     // The open project's file written anew under the program (a backup copied
     // over it) is read afresh as every opening reads a project, and every
-    // view redrawn, before anything more is read from it or written to it;
-    // OpenDatabase does it when it opens the project. FALSE when the copy
-    // cannot be opened as it stands (said, and the project closed).
+    // view redrawn, before the program handles the next thing a person does
+    // (ReadProjectsWrittenAnew, which the application calls then); found
+    // while something is under way, OpenDatabase refuses the project until
+    // then and says so once. FALSE when the copy cannot be opened as it
+    // stands (said, and the project closed).
     BOOL ReadProjectAfresh();
+    static void ReadProjectsWrittenAnew();
+    // Every document takes part while it lives, once it has read a project.
+    void ShowsProject(BOOL shown);
     // The loading of a chosen project that every door runs (the Select a
     // Target Language view's); the application sets it at start-up.
     static inline std::function<void(CQM1Doc&)> ActivateProjectOfDocuments;
-    // Counts the times the project was read afresh: a change that began on
-    // what was in memory before is refused, and puts nothing of it back.
-    int ProjectReadings = 0;
-    // Said when a change is refused because the project was read afresh.
-    void SayProjectReadAfresh();
     // All rows of a table in ID order (the name normalised as a table name).
     BOOL OpenTableRecordset(CString table);
     // The rows a query selects, in ID order. Values go in as "?" parameters,

@@ -267,11 +267,7 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
 
     // Memory first; it is put back if the table cannot take the entry.
     InsertTargetEntryInMemory(category, place, stem, constituents, DefaultTargetFeatures(category), entryId);
-    const int readings = ProjectReadings;
     auto undo = [&]() {
-        // A project read afresh meanwhile holds the lists of its file.
-        if (ProjectReadings != readings)
-            return finish(TargetEntryFailed);
         for (CStringArray* list : lists->Lists())
             ShiftList(*list, place, count, false);
         lists->Count = count;

@@ -37,15 +37,8 @@ BOOL CQM1Doc::ChangeDatabaseAtOnce(const CString& database, const std::function<
 BOOL CQM1Doc::RunAsOneChange(const CString& database, LPCTSTR failureLeadIn, BOOL undoOnShownFailure,
     const std::function<BOOL()>& change)
 {
-    const int readings = ProjectReadings;
     if (!OpenDatabase(database))
         return FALSE;
-    // The change was made ready on the contents the project had before its
-    // file was written anew.
-    if (ProjectReadings != readings) {
-        SayProjectReadAfresh();
-        return FALSE;
-    }
     std::unique_ptr<CDaoTransaction> transaction = BeginChange(failureLeadIn);
     if (!transaction)
         return FALSE;

@@ -23,12 +23,9 @@ BOOL CQM1Doc::ChangeMappedEntriesWhole(int category, LPCTSTR failureLeadIn, cons
     if (category < 1 || category > SourceCategoryCount)
         return ChangeProjectWhole(failureLeadIn, change);
     const CStringArray keptMappings = SourceConceptMappings[category];
-    const int readings = ProjectReadings;
     if (ChangeProjectWhole(failureLeadIn, change))
         return TRUE;
-    // A project read afresh meanwhile holds the lists of its file.
-    if (ProjectReadings == readings)
-        SourceConceptMappings[category] = keptMappings;
+    SourceConceptMappings[category] = keptMappings;
     return FALSE;
 }
 

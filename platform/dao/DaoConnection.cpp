@@ -584,6 +584,16 @@ std::uint64_t CDaoConnection::TimesWrittenAnew(CString* unreadable)
     return found == WrittenAnewCounts().end() ? 0 : found->second;
 }
 
+std::uint64_t CDaoConnection::TimesWrittenAnewOf(const CString& path)
+{
+    const std::string key = CanonicalKey(path.ToUtf8());
+    const auto found = ThePool().byKey.find(key);
+    if (found != ThePool().byKey.end() && found->second->m_db)
+        return found->second->TimesWrittenAnew();
+    const auto counted = WrittenAnewCounts().find(key);
+    return counted == WrittenAnewCounts().end() ? 0 : counted->second;
+}
+
 void CDaoConnection::OpenWrittenAnew()
 {
     if (LogOfReplaced(LogIndexOf(m_pathUtf8))) {

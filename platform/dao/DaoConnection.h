@@ -152,6 +152,9 @@ public:
     // (a copy put over it), by any connection to it; looked at now.
     // unreadable: why a file written anew cannot be read now, or empty.
     std::uint64_t TimesWrittenAnew(CString* unreadable = nullptr);
+    // The same for the file at a path, looked at now through its connection
+    // when one is open; nothing else of the program's is changed.
+    static std::uint64_t TimesWrittenAnewOf(const CString& path);
 
     // The schema of a table (name matched ignoring case); nullptr when absent.
     std::shared_ptr<const Table> FindTable(std::u16string_view name);

@@ -59,6 +59,8 @@ public:
     // kept in memory of what was read from it is stale once this moves.
     // unreadable: the engine's reason when the file cannot be read now.
     std::uint64_t TimesWrittenAnew(CString* unreadable = nullptr) const;
+    // The same for a file by its path, whether or not a database has it open.
+    static std::uint64_t TimesFileWrittenAnew(const CString& path);
 
     // The layer's own access to the open file.
     CDaoConnection& Connection() const;

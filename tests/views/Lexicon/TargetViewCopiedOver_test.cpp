@@ -96,18 +96,27 @@ protected:
     // The view shows the nouns of the project file, which are the backup's
     // with "barley" once among them, and every concept names the nouns it
     // named in the backup.
-    void ExpectTheBackupWithBarley(CTargetView& view, const NounsAndConcepts& backup)
+    // The stems the view's grid shows, row by row.
+    std::vector<std::string> ShownNouns(CTargetView& view)
     {
         std::vector<std::string> shown;
         CDataGrid& grid = GridOf(view);
         for (long row = 0; row < grid.GetRowCount(); ++row)
             shown.push_back(grid.GetCellValue(row, 0).ToUtf8());
+        return shown;
+    }
+
+    // With an alphabet "barley" stands first, without one last.
+    void ExpectTheBackupWithBarley(CTargetView& view, const NounsAndConcepts& backup, bool last = false)
+    {
+        const std::vector<std::string> shown = ShownNouns(view);
         CDaoDatabase::ReleaseAllConnections();
         const NounsAndConcepts now = ReadNouns(File("English.mdb"));
         EXPECT_EQ(shown, now.nouns);
         std::vector<std::string> withoutBarley = now.nouns;
         const auto barley = std::find(withoutBarley.begin(), withoutBarley.end(), "barley");
         ASSERT_NE(barley, withoutBarley.end());
+        EXPECT_EQ(barley - withoutBarley.begin(), last ? static_cast<long>(backup.nouns.size()) : 0L);
         withoutBarley.erase(barley);
         EXPECT_EQ(withoutBarley, backup.nouns);
         EXPECT_EQ(now.concepts, backup.concepts);
@@ -118,7 +127,7 @@ protected:
     // The backup made now; two nouns added after it; the backup then copied
     // over the open project (grown by a table first for `otherSize`); then
     // "barley" added through New.
-    void NewStemAfterABackupIsCopiedOver(Copy copy, bool otherSize)
+    void NewStemAfterABackupIsCopiedOver(Copy copy, bool otherSize, bool last = false)
     {
         CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
         ASSERT_NE(view, nullptr);
@@ -157,7 +166,7 @@ protected:
         // The view shows the backup's nouns and the new one.
         const int count = m_doc->TargetLexicon.Get(1)->Count;
         EXPECT_EQ(count, static_cast<int>(backup.nouns.size()) + 1);
-        ExpectTheBackupWithBarley(*view, backup);
+        ExpectTheBackupWithBarley(*view, backup, last);
         EXPECT_EQ(otherSize ? "0\n" : "", otherSize ? killed_child::Query(File("English.mdb"),
                                                           "SELECT count(*) - 1 FROM Kept")
                                                     : std::string());
@@ -185,7 +194,36 @@ TEST_F(TargetViewCopiedOverTest, ANewStemJoinsABackupOfAnotherSizeCopiedOverByCp
 TEST_F(TargetViewCopiedOverTest, ANewStemGoesLastInABackupCopiedOverByCpKeepingItsTimes)
 {
     ASSERT_TRUE(CQM1Doc().WriteFirstRowField(u"English", u"Properties", u"HasAlphabet", COleVariant(0L, VT_BOOL)));
-    NewStemAfterABackupIsCopiedOver(Copy::CpKeepingTimes, false);
+    NewStemAfterABackupIsCopiedOver(Copy::CpKeepingTimes, false, true);
+}
+
+// A change that finds the copy as it begins (the first thing read or
+// written after it) was made ready on the contents replaced: it is refused
+// and said, the project read afresh, and the view shows the backup's rows.
+TEST_F(TargetViewCopiedOverTest, AChangeThatFindsTheCopyAsItBeginsIsRefusedAndTheProjectReadAfresh)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    std::filesystem::copy_file(File("English.mdb"), File("Backup.mdb"));
+    const NounsAndConcepts backup = ReadNouns(File("Backup.mdb"));
+    for (const char16_t* added : {u"apple", u"camel"})
+        ASSERT_GE(m_doc->AddTargetEntry(1, added, FALSE), 0);
+    ASSERT_EQ(RunProgram({"cp", "-p", File("Backup.mdb"), File("English.mdb")}), 0);
+
+    const CString said(u"English.mdb was written anew while ZARN had it open (a copy was put over it), so what you "
+                       u"were doing has not been stored.  The project is read again as it now stands.");
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(said, IDOK);
+    EXPECT_EQ(m_doc->AddTargetEntry(1, u"barley", FALSE), CQM1Doc::TargetEntryFailed);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{said});
+    // The program at rest again (its idle update of the tool bars).
+    m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, static_cast<int>(backup.nouns.size()));
+    const std::vector<std::string> shown = ShownNouns(*view);
+    EXPECT_EQ(shown, backup.nouns);
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(ReadNouns(File("English.mdb")).nouns, backup.nouns);
+    EXPECT_EQ(ReadNouns(File("English.mdb")).concepts, backup.concepts);
 }
 
 // Sort All Words from the view's Setup after the copy sorts the backup's
@@ -209,10 +247,7 @@ TEST_F(TargetViewCopiedOverTest, SortAllWordsAfterABackupIsCopiedOverSortsTheBac
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
     CTestScript::Click(setup, IDCANCEL);
 
-    std::vector<std::string> shown;
-    CDataGrid& grid = GridOf(*view);
-    for (long row = 0; row < grid.GetRowCount(); ++row)
-        shown.push_back(grid.GetCellValue(row, 0).ToUtf8());
+    const std::vector<std::string> shown = ShownNouns(*view);
     CDaoDatabase::ReleaseAllConnections();
     const NounsAndConcepts now = ReadNouns(File("English.mdb"));
     EXPECT_EQ(shown, now.nouns);
@@ -260,13 +295,18 @@ TEST_F(TargetViewCopiedOverTest, ABackupCopiedOverWhileAnotherProgramReadsTakesN
         const CString refused(u"Couldn't open database--Exception: the file was written anew while another program "
                               u"has it open, and changes made to the file it replaced are still in its log; close the "
                               u"other program and try again (English.mdb)");
+        const CString notStored(u"English.mdb was written anew while ZARN had it open (a copy was put over it), so "
+                                u"what you were doing has not been stored.  The project is read again as it now "
+                                u"stands.");
         m_script.ClearMessages();
         m_script.AnswerMessageBox(refused, IDOK);
+        m_script.AnswerMessageBox(notStored, IDOK);
         AnswerPrompt(u"barley");
         view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
         ASSERT_FALSE(m_script.MessageTexts().empty());
+        EXPECT_EQ(m_script.MessageTexts().front(), refused);
         for (const CString& said : m_script.MessageTexts())
-            EXPECT_EQ(said, refused);
+            EXPECT_TRUE(said == refused || said == notStored) << said.ToUtf8();
         m_script.ClearMessages();
 
         if (otherClosesLast) {

@@ -70,9 +70,23 @@ std::map<CString, CString> KeptDigests(CDaoDatabase& db);
 // transaction; the table is made when missing.
 void SetAside(CDaoDatabase& db, const CString& mappingTable, const ConceptIdentity& identity, const CString& record);
 
+// Why the kept lists of the open project cannot tell which concept a row of
+// these lexicons' tables stands beside ("" when they can): a table with rows
+// keeps no list (or a NULL one), or its list does not fit its own digest or
+// holds a line that cannot be read. The tables marked when the project first
+// kept its concepts, their lexicon away, go to `asTheyStand`.
+CString UntoldConceptsOf(CDaoDatabase& db, const LexiconConcepts& lexicons,
+                         std::vector<CString>* asTheyStand = nullptr);
+
 // Every table of the open project given the first concepts of its lexicon, as
-// many as it has rows: the project is taken as standing beside them.
+// many as it has rows: the project is taken as standing beside them. A table
+// whose lexicon is not among them (its file away, its table unreadable) is
+// marked to be taken so once its lexicon is back.
 void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons);
+
+// One table of the open project given the first concepts of its lexicon,
+// as many as it has rows, in the caller's transaction.
+void KeepFirstConcepts(CDaoDatabase& db, const LexiconList& lexicon);
 
 // The ontology version an open database holds ("" when it holds none),
 // read without a word; an engine error propagates.
@@ -90,13 +104,21 @@ std::vector<int> MatchConcepts(const std::vector<CString>& names, const std::vec
 BOOL MappingRecordHasData(const CString& record);
 
 // Where each concept of the lexicon finds its row: rows whose kept concept is
-// there go to its place, the rest are matched by MatchConcepts. place[m] is
-// the row for concept m (-1 for an empty row); left holds the rows put beside
-// no concept. Rows past the kept list have no concept to be matched by.
+// there go to its place (equal concepts whose number changed by their
+// neighbours), the rest are matched by MatchConcepts; a gloss alone joins
+// nothing. A lexicon that is the kept list with one concept put in gives that
+// concept the empty row. place[m] is the row for concept m (-1 for an empty
+// row); left holds the rows put beside no concept. Rows past the kept list
+// have no concept to be matched by.
 struct Placement {
     std::vector<long> place;
     std::vector<long> left;
 };
 Placement PlaceRows(const std::vector<ConceptIdentity>& kept, long rows, const std::vector<ConceptIdentity>& lexicon);
+
+// The place of the one concept the lexicon has more than the kept list (one
+// row each), when it is that list with one concept put in, by root and gloss;
+// -1 otherwise.
+long InsertedAt(const std::vector<ConceptIdentity>& kept, long rows, const std::vector<ConceptIdentity>& lexicon);
 
 }  // namespace kept_concepts

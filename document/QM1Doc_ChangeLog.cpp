@@ -236,7 +236,7 @@ BOOL CQM1Doc::TakeLoggedChangesOf(const std::vector<spanning_rows::SourceLog>* l
             if (lacking->IsEmpty())
                 *lacking = u"the move of its mappings to the concepts as they now stand";
         }
-        if (asItStands && !MisalignedTable.IsEmpty())
+        if (asItStands && (!MisalignedTable.IsEmpty() || !ConceptsUntold.IsEmpty() || !HistoryUnaccounted.IsEmpty()))
             *asItStands = TRUE;
         return FALSE;
     }
@@ -323,7 +323,9 @@ BOOL CQM1Doc::TakeChangesBeforeReading(const CString& project)
     CString unreadable;
     CString why;
     if (!TakeLoggedChanges(project, FALSE, &lacking, nullptr, &unreadable)) {
-        if (!MisalignedTable.IsEmpty())
+        if (!UntoldConceptsInWords().IsEmpty())
+            why = UntoldConceptsInWords();
+        else if (!MisalignedTable.IsEmpty())
             why.Format(u"its mappings do not line up with the concepts (%s)", MisalignedTable.GetString());
         else if (!unreadable.IsEmpty())
             why.Format(u"%s, so it is not known whether it has every change the other projects have",
@@ -335,10 +337,32 @@ BOOL CQM1Doc::TakeChangesBeforeReading(const CString& project)
     if (why.IsEmpty())
         return TRUE;
     CString message;
-    message.Format(u"%s cannot be read: %s, and without it its mappings would stand beside other concepts.",
-                   project.GetString(), why.GetString());
+    if (!UntoldConceptsInWords().IsEmpty())
+        message = project + u" cannot be read: " + why;
+    else
+        message.Format(u"%s cannot be read: %s, and without it its mappings would stand beside other concepts.",
+                       project.GetString(), why.GetString());
     AfxMessageBox(message);
     return FALSE;
+}
+
+CString CQM1Doc::UntoldConceptsInWords() const
+{
+    CString words;
+    if (!ConceptsUntold.IsEmpty())
+        words.Format(u"it cannot tell which concepts its mappings stand beside (%s), so they would stand beside other "
+                     u"concepts.  Please open a copy of the project made before this happened.",
+                     ConceptsUntold.GetString());
+    else if (!HistoryUnaccounted.IsEmpty() && !MarksFromElsewhere.IsEmpty())
+        words.Format(u"it took changes of %s that no change log of this installation holds (%s), so its mappings "
+                     u"would stand beside other concepts.  If the project comes from another installation, please "
+                     u"open it first where it was made, under this version, and bring that copy here.",
+                     MarksFromElsewhere.GetString(), HistoryUnaccounted.GetString());
+    else if (!HistoryUnaccounted.IsEmpty())
+        words.Format(u"the changes it was left with do not account for its mappings (%s), so they would stand beside "
+                     u"other concepts.  Please open a copy of the project made before this happened.",
+                     HistoryUnaccounted.GetString());
+    return words;
 }
 
 BOOL CQM1Doc::TakePendingChangesBeforeOpening(const CString& language)
@@ -350,7 +374,9 @@ BOOL CQM1Doc::TakePendingChangesBeforeOpening(const CString& language)
     CString message;
     BOOL asItStands = FALSE;
     if (!TakeLoggedChanges(language, FALSE, &lacking, nullptr, &unreadable, &asItStands)) {
-        if (!MisalignedTable.IsEmpty())
+        if (!UntoldConceptsInWords().IsEmpty())
+            message = language + u" cannot be opened: " + UntoldConceptsInWords();
+        else if (!MisalignedTable.IsEmpty())
             message.Format(u"%s cannot be opened: its mappings do not line up with the concepts (%s), so they "
                            u"would stand beside other concepts.  Please open a copy of the project made before "
                            u"this happened.",
@@ -464,7 +490,7 @@ BOOL CQM1Doc::CarryChangeLogInto(const CString& database, SpanningChange change,
     });
 }
 
-BOOL CQM1Doc::CarryChangeLogIntoFile(const CString& path)
+BOOL CQM1Doc::CarryChangeLogIntoFile(const CString& path, BOOL markBegun)
 {
     std::vector<LoggedChange> log;
     std::vector<PendingRow> carried;
@@ -479,6 +505,8 @@ BOOL CQM1Doc::CarryChangeLogIntoFile(const CString& path)
         CDaoTransaction transaction(db);
         DropChangeHistory(db);
         AddLackedHistory(db, log, carried);
+        if (markBegun)
+            AddInstallBegunRow(db);
         transaction.Commit();
         db.Close();
         return TRUE;

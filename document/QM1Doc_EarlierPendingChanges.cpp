@@ -9,6 +9,7 @@
 #include "document/KeptConcepts.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -291,6 +292,60 @@ LoggedStep JudgeLogged(CQM1Doc& doc, const CString& project, const SourceLog& re
     return StepFor(doc, project, entry, why);
 }
 
+// When a change was logged, by its token ("…-<time in hex>"); 0 when the
+// token does not tell.
+unsigned long long TimeOfToken(const CString& token)
+{
+    const int dash = token.ReverseFind(u'-');
+    if (dash < 0 || dash + 1 >= token.GetLength())
+        return 0;
+    unsigned long long time = 0;
+    for (int i = dash + 1; i < token.GetLength(); ++i) {
+        const char16_t c = token[i];
+        const int digit = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'a' && c <= u'f' ? c - u'a' + 10 : -1;
+        if (digit < 0 || time >> 60)
+            return 0;
+        time = time * 16 + static_cast<unsigned long long>(digit);
+    }
+    return time;
+}
+
+// The source of the logs whose change the open project's marks name and no
+// log here holds ("" for none): the project took it in another installation,
+// or the log lost it.
+CString MarkedElsewhere(CDaoDatabase& db, const std::vector<SourceLog>& logs, const CString& ontology)
+{
+    if (!DatabaseHasTable(db, MarkTable))
+        return CString();
+    std::vector<std::pair<CString, CString>> marks;
+    {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenSnapshot, u"SELECT Source, Token FROM AppliedChanges");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            marks.emplace_back(TextOf(rs.GetFieldValue(u"Source")), TextOf(rs.GetFieldValue(u"Token")));
+    }
+    for (const CString& source : PendingSources(ontology)) {
+        std::set<CString> logged;
+        bool unread = false;
+        for (const SourceLog& read : logs)
+            if (SameDatabase(read.source, source)) {
+                unread = !read.unreadable.IsEmpty();
+                for (const LoggedChange& entry : read.log) {
+                    CString token = entry.row.change.token;
+                    token.MakeLower();
+                    logged.insert(token);
+                }
+            }
+        // A log that cannot be read is said as such.
+        if (unread)
+            continue;
+        for (const auto& [from, token] : marks)
+            if (!token.IsEmpty() && !from.IsEmpty() && SameDatabase(from, source) && !HeldAmong(logged, token))
+                return source;
+    }
+    return CString();
+}
+
 }  // namespace
 CString spanning_rows::LackedChangeIn(CQM1Doc& doc, const std::vector<SourceLog>& logs, const CString& project,
                                       const CString& onlySource)
@@ -337,6 +392,14 @@ BOOL CQM1Doc::TakeEarlierHistoryOf(const std::vector<spanning_rows::SourceLog>* 
     const CString language = CurrentLanguage;
     BOOL all = TRUE;
     const std::vector<SourceLog> readNow = logs ? std::vector<SourceLog>() : ReadLogs(*this, OntologyDatabaseName);
+    try {
+        MarksFromElsewhere = OpenDatabase(project)
+                                 ? MarkedElsewhere(*CurrentDatabase, logs ? *logs : readNow, OntologyDatabaseName)
+                                 : CString();
+    } catch (const CDaoException&) {
+        // Marks that cannot be read tell nothing; the steps below read them.
+        MarksFromElsewhere.Empty();
+    }
     for (const SourceLog& read : logs ? *logs : readNow) {
         if (!read.unreadable.IsEmpty()) {
             if (!MayLackUnread(*this, project, read))
@@ -361,6 +424,7 @@ BOOL CQM1Doc::TakeEarlierHistoryOf(const std::vector<spanning_rows::SourceLog>* 
             all = FALSE;
             break;
         }
+        std::map<CString, unsigned long long> lastTime;
         for (std::size_t at = 0; at < read.log.size(); ++at) {
             const LoggedChange& entry = read.log[at];
             const SpanningChange& c = entry.row.change;
@@ -369,13 +433,23 @@ BOOL CQM1Doc::TakeEarlierHistoryOf(const std::vector<spanning_rows::SourceLog>* 
             CString why;
             LoggedStep step = LoggedStep::Cannot;
             bool engineFailed = false;
-            try {
-                step = JudgeLogged(*this, project, read, at, marks, !quiet, why);
-            } catch (const CDaoException& e) {
-                engineFailed = true;
-                // A table the change is judged by that cannot be read keeps
-                // the project back, named at its opening.
-                why = EngineReason(e);
+            // A table's changes are logged in the order they were made: a
+            // row logged after a later one of its table cannot be taken in
+            // its turn.
+            const unsigned long long time = TimeOfToken(c.token);
+            unsigned long long& last = lastTime[c.kind == SpanningNewOntology ? CString() : c.table];
+            if (time != 0 && time < last) {
+                why = u"the change log of " + source + u" holds its changes out of the order they were made in";
+            } else {
+                last = std::max(last, time);
+                try {
+                    step = JudgeLogged(*this, project, read, at, marks, !quiet, why);
+                } catch (const CDaoException& e) {
+                    engineFailed = true;
+                    // A table the change is judged by that cannot be read
+                    // keeps the project back, named at its opening.
+                    why = EngineReason(e);
+                }
             }
             if (step == LoggedStep::Cannot || (quiet && step == LoggedStep::Apply && c.kind == SpanningNewOntology)) {
                 if (lacking)
@@ -418,4 +492,28 @@ BOOL CQM1Doc::TakeEarlierHistoryOf(const std::vector<spanning_rows::SourceLog>* 
     }
     CurrentLanguage = language;
     return all;
+}
+
+CString CQM1Doc::UnaccountedTableOf(const std::vector<kept_concepts::LexiconList>& lexicons, const CString& ontology)
+{
+    // An earlier version kept each ontology table whole, and its history
+    // brings it to the ontology as it stands: a table short of it, or one
+    // longer where the marks name changes made elsewhere, went by changes
+    // this history does not hold. (A Hebrew or Greek table grows row by row
+    // as concepts are mapped, and a new ontology with fewer concepts leaves
+    // the rows past its count.)
+    CDaoDatabase& db = *CurrentDatabase;
+    for (const kept_concepts::LexiconList& list : lexicons) {
+        if (list.mappingTable.Find(u"_Mappings_English") < 0 || !DatabaseHasTable(db, list.mappingTable))
+            continue;
+        const long rows = RowCountOf(db, list.mappingTable);
+        const long concepts = static_cast<long>(list.concepts.size());
+        if ((rows > 0 && rows < concepts) || (rows > concepts && !MarksFromElsewhere.IsEmpty())) {
+            CString why;
+            why.Format(u"%s has %ld rows for the %ld concepts of %s", list.mappingTable.GetString(), rows, concepts,
+                       ontology.GetString());
+            return why;
+        }
+    }
+    return CString();
 }

@@ -265,11 +265,25 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
     bool hasDomains = false;
     bool hasLexicalRules = false;
     std::vector<LexicalRule> lexicalRules;
+    const std::vector<kept_concepts::LexiconList> lexicons =
+        withMappings ? ReadLexiconConcepts() : std::vector<kept_concepts::LexiconList>();
     if (!OpenDatabase(otherDatabase)) {
         AfxMessageBox(notRead, MB_OK);
         return FALSE;
     }
     try {
+        // A source that cannot tell which concept a row stands beside would
+        // bring its rows beside other concepts here.
+        const CString untold = kept_concepts::UntoldConceptsOf(*CurrentDatabase, lexicons);
+        if (!untold.IsEmpty()) {
+            CString message;
+            message.Format(u"The mappings of '%s' cannot be imported: it cannot tell which concepts its mappings stand "
+                           u"beside (%s), so they would stand beside other concepts.  Nothing in this project was "
+                           u"changed.",
+                           sourceName.GetString(), untold.GetString());
+            AfxMessageBox(message, MB_OK);
+            return FALSE;
+        }
         for (const CString& name : TableNames(*CurrentDatabase)) {
             const TableKind kind = KindOf(name);
             if (name == u"SemanticDomainNames")
@@ -331,9 +345,12 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
     for (const CString& name : ours) {
         const TableKind kind = KindOf(name);
         if (kind == TableKind::Other) {
+            // Names that cannot be stored fail the import: the nouns would
+            // come without the domains their entries name.
             if (name == u"SemanticDomainNames" && hasDomains)
                 for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
-                    SetSemanticDomainNames(c, domainNames[c]);
+                    if (!SetSemanticDomainNames(c, domainNames[c]))
+                        return fail();
             continue;
         }
         // The lexical rules are replaced by the other project's, each added
@@ -388,9 +405,11 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
                 }
             } catch (const CDaoException&) {
             }
+            // A field that cannot be made fails the import: its words would
+            // come without that form.
             for (const CString& field : source.formFields) {
                 if (!have.count(field.str()) && !CreateField(field, dbText, 255, dbVariableField))
-                    break;
+                    return fail();
                 formFields.push_back(field);
             }
         }

@@ -90,20 +90,12 @@ CString UnescapedField(const CString& field)
     return CString(text);
 }
 
-}  // namespace
-
-// A table's kept concepts are one text, a line "root<TAB>gloss<TAB>k" for
-// each row: one write keeps them with the change that moves the rows.
-std::vector<ConceptIdentity> KeptFor(CDaoDatabase& db, const CString& mappingTable)
+// The concepts of a kept text, a line each; a line that cannot be read
+// (without its two tabs or its count) stands beside no concept, and `bad`
+// gets the first such line's number (from 1).
+std::vector<ConceptIdentity> ReadKeptText(const CString& text, long* bad = nullptr)
 {
     std::vector<ConceptIdentity> kept;
-    if (!KeepsConcepts(db))
-        return kept;
-    CDaoRecordset rs(&db);
-    rs.Open(dbOpenSnapshot, u"SELECT * FROM MappedConcepts WHERE MappingTable=?", {COleVariant(mappingTable)});
-    if (rs.IsEOF())
-        return kept;
-    const CString text = TextOf(rs.GetFieldValue(u"Concepts"));
     int at = 0;
     while (at < text.GetLength()) {
         int end = text.Find(u'\n', at);
@@ -113,16 +105,32 @@ std::vector<ConceptIdentity> KeptFor(CDaoDatabase& db, const CString& mappingTab
         at = end + 1;
         const int first = line.Find(u'\t');
         const int second = first < 0 ? -1 : line.Find(u'\t', first + 1);
-        if (second < 0) {
-            kept.push_back({});  // a damaged line stands beside no concept
+        long repeat = -1;
+        if (second < 0 || !CQM1Doc::ReadStoredNumber(line.Mid(second + 1), repeat) || repeat < 0) {
+            if (bad && *bad == 0)
+                *bad = static_cast<long>(kept.size()) + 1;
+            kept.push_back({});
             continue;
         }
-        long repeat = 0;
-        CQM1Doc::ReadStoredNumber(line.Mid(second + 1), repeat);
         kept.push_back({UnescapedField(line.Left(first)), UnescapedField(line.Mid(first + 1, second - first - 1)),
                         repeat});
     }
     return kept;
+}
+
+}  // namespace
+
+// A table's kept concepts are one text, a line "root<TAB>gloss<TAB>k" for
+// each row: one write keeps them with the change that moves the rows.
+std::vector<ConceptIdentity> KeptFor(CDaoDatabase& db, const CString& mappingTable)
+{
+    if (!KeepsConcepts(db))
+        return {};
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT * FROM MappedConcepts WHERE MappingTable=?", {COleVariant(mappingTable)});
+    if (rs.IsEOF())
+        return {};
+    return ReadKeptText(TextOf(rs.GetFieldValue(u"Concepts")));
 }
 
 namespace {
@@ -237,45 +245,250 @@ void SetAside(CDaoDatabase& db, const CString& mappingTable, const ConceptIdenti
     aside.Update();
 }
 
-void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons)
+namespace {
+
+// The digest kept for a table whose lexicon could not be read when the
+// project first kept its concepts: no list yet, its rows as they stood.
+const char16_t* const LexiconAway = u"lexicon away";
+
+// Why a kept text cannot tell its rows' concepts ("" when it can): a line
+// that cannot be read, or a concept kept twice.
+CString UnreadableLineOf(const CString& mappingTable, const CString& text)
 {
-    MakeKeptTable(db);
+    long bad = 0;
+    const std::vector<ConceptIdentity> concepts = ReadKeptText(text, &bad);
+    CString why;
+    if (bad > 0) {
+        why.Format(u"the list of the concepts of %s holds a line that cannot be read (line %ld)",
+                   mappingTable.GetString(), bad);
+        return why;
+    }
+    std::set<std::tuple<std::u16string, std::u16string, long>> seen;
+    for (std::size_t k = 0; k < concepts.size(); ++k)
+        if (!seen.insert({concepts[k].root.str(), concepts[k].gloss.str(), concepts[k].repeat}).second) {
+            why.Format(u"the list of the concepts of %s holds a concept twice (line %ld)", mappingTable.GetString(),
+                       static_cast<long>(k) + 1);
+            return why;
+        }
+    return why;
+}
+
+}  // namespace
+
+CString UntoldConceptsOf(CDaoDatabase& db, const LexiconConcepts& lexicons, std::vector<CString>* asTheyStand)
+{
+    if (asTheyStand)
+        asTheyStand->clear();
+    if (!KeepsConcepts(db))
+        return CString();
+    struct Kept {
+        bool null = false;
+        CString text;
+        CString digest;
+    };
+    std::map<CString, Kept> kept;
+    {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenSnapshot, u"SELECT MappingTable, Concepts, Digest FROM MappedConcepts");
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const CString table = TextOf(rs.GetFieldValue(0));
+            const COleVariant concepts = rs.GetFieldValue(1);
+            kept[table] = {concepts.IsNull(), TextOf(concepts), TextOf(rs.GetFieldValue(2))};
+        }
+    }
     for (const LexiconList& lexicon : lexicons) {
+        const auto found = kept.find(lexicon.mappingTable);
+        if (found != kept.end() && !found->second.null) {
+            // A list altered outside the program no longer fits the digest
+            // kept with it.
+            if (found->second.digest != DigestOfText(found->second.text.str()))
+                return u"the list of the concepts of " + lexicon.mappingTable + u" does not fit its digest";
+            const CString unreadable = UnreadableLineOf(lexicon.mappingTable, found->second.text);
+            if (!unreadable.IsEmpty())
+                return unreadable;
+            continue;
+        }
         if (!spanning_rows::DatabaseHasTable(db, lexicon.mappingTable))
             continue;
         const long rows = spanning_rows::RowCountOf(db, lexicon.mappingTable);
-        const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(std::max(rows, 0L)),
-                                                       lexicon.concepts.size());
-        KeepFor(db, lexicon.mappingTable,
-                std::vector<ConceptIdentity>(lexicon.concepts.begin(),
-                                             lexicon.concepts.begin() + static_cast<std::ptrdiff_t>(kept)));
+        if (rows <= 0)
+            continue;
+        // A table whose lexicon was away when the project first kept its
+        // concepts was never moved since, and stands beside its concepts as
+        // it is.
+        if (found != kept.end() && found->second.digest == LexiconAway) {
+            if (asTheyStand)
+                asTheyStand->push_back(lexicon.mappingTable);
+            continue;
+        }
+        CString why;
+        why.Format(u"%s keeps no list of the concepts of its %ld rows", lexicon.mappingTable.GetString(), rows);
+        return why;
     }
+    return CString();
+}
+
+void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons)
+{
+    MakeKeptTable(db);
+    // A table with rows whose lexicon could not be read (its file away, its
+    // table unreadable) is marked so, to be taken as it stands once it is
+    // back; an empty one has nothing to take.
+    for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category)
+        for (const char16_t* language : {u"English", u"Hebrew", u"Greek"}) {
+            const CString table = CQM1Doc::GetSourceCategorySingularName(category) + u"_Mappings_" + language;
+            if (std::any_of(lexicons.begin(), lexicons.end(),
+                            [&](const LexiconList& l) { return l.mappingTable == table; }) ||
+                !spanning_rows::DatabaseHasTable(db, table) || spanning_rows::RowCountOf(db, table) <= 0)
+                continue;
+            CDaoRecordset rs(&db);
+            rs.Open(dbOpenDynaset, u"SELECT * FROM MappedConcepts WHERE MappingTable=?", {COleVariant(table)});
+            if (!rs.IsEOF())
+                continue;
+            rs.AddNew();
+            rs.SetFieldValue(u"MappingTable", table);
+            rs.SetFieldValue(u"Digest", CString(LexiconAway));
+            rs.Update();
+        }
+    for (const LexiconList& lexicon : lexicons)
+        if (spanning_rows::DatabaseHasTable(db, lexicon.mappingTable))
+            KeepFirstConcepts(db, lexicon);
+}
+
+void KeepFirstConcepts(CDaoDatabase& db, const LexiconList& lexicon)
+{
+    const long rows = spanning_rows::RowCountOf(db, lexicon.mappingTable);
+    const std::size_t kept =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(rows, 0L)), lexicon.concepts.size());
+    KeepFor(db, lexicon.mappingTable,
+            std::vector<ConceptIdentity>(lexicon.concepts.begin(),
+                                         lexicon.concepts.begin() + static_cast<std::ptrdiff_t>(kept)));
+}
+
+namespace {
+
+using ConceptKey = std::pair<std::u16string, std::u16string>;
+
+ConceptKey KeyOf(const ConceptIdentity& c) { return {c.root.str(), c.gloss.str()}; }
+
+bool SameConcept(const ConceptIdentity& a, const ConceptIdentity& b) { return a.root == b.root && a.gloss == b.gloss; }
+
+// The equal concepts of one root and gloss: the rows that stand beside them
+// and the lexicon's places of them.
+struct EqualConcepts {
+    std::vector<long> rows;
+    std::vector<long> places;
+};
+
+// Equal concepts whose number changed (one of three removed, one added
+// beside a later equal): a row goes to the place whose neighbours are its
+// own, both of them, then one; what is left pairs up in order.
+void PairEqualConcepts(const EqualConcepts& equal, const std::vector<ConceptIdentity>& kept,
+                       const std::vector<ConceptIdentity>& lexicon, Placement& placement, std::vector<long>& unmatched)
+{
+    auto neighbours = [](const std::vector<ConceptIdentity>& list, long i) {
+        const auto at = static_cast<std::size_t>(i);
+        return std::make_pair(at > 0 ? KeyOf(list[at - 1]) : ConceptKey(),
+                              at + 1 < list.size() ? KeyOf(list[at + 1]) : ConceptKey());
+    };
+    std::vector<std::pair<ConceptKey, ConceptKey>> rowSides, placeSides;
+    for (const long row : equal.rows)
+        rowSides.push_back(neighbours(kept, row));
+    for (const long m : equal.places)
+        placeSides.push_back(neighbours(lexicon, m));
+    std::vector<bool> rowTaken(equal.rows.size()), placeTaken(equal.places.size());
+    auto pair = [&](const std::function<bool(std::size_t, std::size_t)>& fits) {
+        for (std::size_t r = 0; r < equal.rows.size(); ++r)
+            for (std::size_t p = 0; p < equal.places.size() && !rowTaken[r]; ++p)
+                if (!placeTaken[p] && fits(r, p)) {
+                    rowTaken[r] = placeTaken[p] = true;
+                    placement.place[static_cast<std::size_t>(equal.places[p])] = equal.rows[r];
+                }
+    };
+    pair([&](std::size_t r, std::size_t p) { return rowSides[r] == placeSides[p]; });
+    pair([&](std::size_t r, std::size_t p) { return rowSides[r].first == placeSides[p].first; });
+    pair([&](std::size_t r, std::size_t p) { return rowSides[r].second == placeSides[p].second; });
+    pair([](std::size_t, std::size_t) { return true; });
+    for (std::size_t r = 0; r < equal.rows.size(); ++r)
+        if (!rowTaken[r])
+            unmatched.push_back(equal.rows[r]);
+}
+
+}  // namespace
+
+long InsertedAt(const std::vector<ConceptIdentity>& kept, long rows, const std::vector<ConceptIdentity>& lexicon)
+{
+    if (rows != static_cast<long>(kept.size()) || lexicon.size() != kept.size() + 1)
+        return -1;
+    std::size_t at = 0;
+    while (at < kept.size() && SameConcept(kept[at], lexicon[at]))
+        ++at;
+    for (std::size_t r = at; r < kept.size(); ++r)
+        if (!SameConcept(kept[r], lexicon[r + 1]))
+            return -1;
+    return static_cast<long>(at);
 }
 
 Placement PlaceRows(const std::vector<ConceptIdentity>& kept, long rows, const std::vector<ConceptIdentity>& lexicon)
 {
     Placement placement;
     placement.place.assign(lexicon.size(), -1);
+    // One concept put in among the kept ones: every row keeps its concept,
+    // the new one gets an empty row where it was put, even beside an equal
+    // concept elsewhere in the list.
+    const long inserted = InsertedAt(kept, rows, lexicon);
+    if (inserted >= 0) {
+        for (long m = 0; m < static_cast<long>(lexicon.size()); ++m)
+            if (m != inserted)
+                placement.place[static_cast<std::size_t>(m)] = m < inserted ? m : m - 1;
+        return placement;
+    }
+    const long known = std::min(rows, static_cast<long>(kept.size()));
+    // Equal concepts (the same root and gloss) are told apart by their count
+    // k; where their number changed, k no longer tells, and their neighbours
+    // do.
+    std::set<ConceptKey> repeated;
+    for (long row = 0; row < known; ++row)
+        if (kept[static_cast<std::size_t>(row)].repeat > 0)
+            repeated.insert(KeyOf(kept[static_cast<std::size_t>(row)]));
+    for (const ConceptIdentity& c : lexicon)
+        if (c.repeat > 0)
+            repeated.insert(KeyOf(c));
+    std::map<ConceptKey, EqualConcepts> equals;
+    if (!repeated.empty()) {
+        for (long row = 0; row < known; ++row)
+            if (repeated.count(KeyOf(kept[static_cast<std::size_t>(row)])))
+                equals[KeyOf(kept[static_cast<std::size_t>(row)])].rows.push_back(row);
+        for (std::size_t m = 0; m < lexicon.size(); ++m)
+            if (repeated.count(KeyOf(lexicon[m])))
+                equals[KeyOf(lexicon[m])].places.push_back(static_cast<long>(m));
+        for (auto it = equals.begin(); it != equals.end();)
+            it = it->second.rows.size() == it->second.places.size() ? equals.erase(it) : std::next(it);
+    }
     std::map<std::tuple<std::u16string, std::u16string, long>, long> at;
     for (std::size_t m = 0; m < lexicon.size(); ++m)
         at[{lexicon[m].root.str(), lexicon[m].gloss.str(), lexicon[m].repeat}] = static_cast<long>(m);
     std::vector<long> unmatched;
+    for (const auto& [key, equal] : equals)
+        PairEqualConcepts(equal, kept, lexicon, placement, unmatched);
     for (long row = 0; row < rows; ++row) {
-        if (static_cast<std::size_t>(row) >= kept.size()) {
+        if (row >= known) {
             placement.left.push_back(row);
             continue;
         }
         const ConceptIdentity& c = kept[static_cast<std::size_t>(row)];
+        if (!equals.empty() && equals.count(KeyOf(c)))
+            continue;
         const auto found = at.find({c.root.str(), c.gloss.str(), c.repeat});
         if (found != at.end() && placement.place[static_cast<std::size_t>(found->second)] < 0)
             placement.place[static_cast<std::size_t>(found->second)] = row;
         else
             unmatched.push_back(row);
     }
-    // What identity leaves (a concept respelled, a gloss changed) is matched
-    // as a new ontology's concepts are, the whole lists compared (a name
-    // stands alone by its neighbours in both), onto concepts still without
-    // a row.
+    // What identity leaves (a concept's gloss changed) is matched as a new
+    // ontology's concepts are, the whole lists compared (a name stands alone
+    // by its neighbours in both), onto concepts still without a row. A gloss
+    // alone never joins a row to a concept: two concepts may share one.
     std::vector<CString> names, glosses, newNames, newGlosses;
     for (const ConceptIdentity& c : kept) {
         names.push_back(c.root);
@@ -287,33 +500,10 @@ Placement PlaceRows(const std::vector<ConceptIdentity>& kept, long rows, const s
     }
     const std::vector<int> counterpart = unmatched.empty() ? std::vector<int>()
                                                             : MatchConcepts(names, glosses, newNames, newGlosses);
-    std::vector<long> still;
     for (const long row : unmatched) {
         const int k = counterpart[static_cast<std::size_t>(row)];
         if (k >= 0 && placement.place[static_cast<std::size_t>(k)] < 0)
             placement.place[static_cast<std::size_t>(k)] = row;
-        else
-            still.push_back(row);
-    }
-    // A concept respelled keeps its gloss: a gloss that only one row and one
-    // concept still without a row hold joins them.
-    std::map<std::u16string, std::pair<int, long>> rowsOf, conceptsOf;
-    for (long row : still) {
-        auto& [count, where] = rowsOf[kept[static_cast<std::size_t>(row)].gloss.str()];
-        ++count;
-        where = row;
-    }
-    for (std::size_t m = 0; m < lexicon.size(); ++m)
-        if (placement.place[m] < 0) {
-            auto& [count, where] = conceptsOf[lexicon[m].gloss.str()];
-            ++count;
-            where = static_cast<long>(m);
-        }
-    for (long row : still) {
-        const std::u16string gloss = kept[static_cast<std::size_t>(row)].gloss.str();
-        const auto other = conceptsOf.find(gloss);
-        if (!gloss.empty() && rowsOf[gloss].first == 1 && other != conceptsOf.end() && other->second.first == 1)
-            placement.place[static_cast<std::size_t>(other->second.second)] = row;
         else
             placement.left.push_back(row);
     }
@@ -376,20 +566,6 @@ void WriteRowValues(CDaoRecordset& rs, const std::vector<COleVariant>& now, cons
     rs.Update();
 }
 
-// Whether the lexicon is the kept list (one row each) with one concept put
-// in among them.
-bool OneConceptInserted(const std::vector<ConceptIdentity>& kept, long rows,
-                        const std::vector<ConceptIdentity>& lexicon)
-{
-    if (rows != static_cast<long>(kept.size()) || lexicon.size() != kept.size() + 1)
-        return false;
-    std::size_t at = 0;
-    while (at < kept.size() && kept[at] == lexicon[at])
-        ++at;
-    return std::equal(kept.begin() + static_cast<std::ptrdiff_t>(at), kept.end(),
-                      lexicon.begin() + static_cast<std::ptrdiff_t>(at) + 1);
-}
-
 // The lexicons read, by their file's path and language, with the file's
 // version then.
 struct ReadLexicon {
@@ -421,6 +597,97 @@ CString RemovedSentence(const CString& conceptTable, const ConceptIdentity& c)
                     u"remove it.",
                     conceptTable.GetString(), c.root.GetString(), c.gloss.GetString());
     return sentence;
+}
+
+CString BackSentence(const CString& conceptTable, const ConceptIdentity& c)
+{
+    CString sentence;
+    sentence.Format(u"The following word is in the %s again: %s - %s.  Its mappings, kept aside when it was removed, "
+                    u"are beside it again.",
+                    conceptTable.GetString(), c.root.GetString(), c.gloss.GetString());
+    return sentence;
+}
+
+// A row kept aside, as the project keeps it.
+struct KeptAside {
+    long id = 0;
+    ConceptIdentity identity;
+    CString record;
+};
+
+std::vector<KeptAside> KeptAsideFor(CDaoDatabase& db, const CString& mappingTable)
+{
+    std::vector<KeptAside> aside;
+    if (!spanning_rows::DatabaseHasTable(db, SetAsideTable))
+        return aside;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT * FROM SetAsideMappings WHERE MappingTable=? ORDER BY ID",
+            {COleVariant(mappingTable)});
+    for (; !rs.IsEOF(); rs.MoveNext())
+        aside.push_back({rs.GetFieldValue(u"ID").ToLong(),
+                         {TextOf(rs.GetFieldValue(u"Roots")), TextOf(rs.GetFieldValue(u"Gloss")),
+                          rs.GetFieldValue(u"Repeat").ToLong()},
+                         TextOf(rs.GetFieldValue(u"Record"))});
+    return aside;
+}
+
+// The rows kept aside that go back beside a concept of the lexicon without
+// a row: one of the same root and gloss (exactly: "Orpa" is not "Orpah"),
+// the same k first. By concept, the index of its row in `aside`.
+std::map<long, std::size_t> ComingBack(const std::vector<KeptAside>& aside, const Placement& placement,
+                                       const std::vector<ConceptIdentity>& lexicon)
+{
+    std::map<long, std::size_t> back;
+    if (aside.empty())
+        return back;
+    std::map<ConceptKey, std::vector<std::size_t>> byConcept;
+    for (std::size_t a = 0; a < aside.size(); ++a)
+        if (!aside[a].identity.root.IsEmpty() || !aside[a].identity.gloss.IsEmpty())
+            byConcept[KeyOf(aside[a].identity)].push_back(a);
+    for (std::size_t m = 0; m < lexicon.size(); ++m) {
+        if (placement.place[m] >= 0)
+            continue;
+        const auto found = byConcept.find(KeyOf(lexicon[m]));
+        if (found == byConcept.end() || found->second.empty())
+            continue;
+        std::vector<std::size_t>& rows = found->second;
+        auto pick = std::find_if(rows.begin(), rows.end(),
+                                 [&](std::size_t a) { return aside[a].identity.repeat == lexicon[m].repeat; });
+        if (pick == rows.end())
+            pick = rows.begin();
+        back[static_cast<long>(m)] = *pick;
+        rows.erase(pick);
+    }
+    return back;
+}
+
+// A row's values with a mapping record's columns put in: the record's parts
+// in its order, the last column of the category taking the rest.
+std::vector<COleVariant> ValuesWithRecord(CDaoRecordset& rs, std::vector<COleVariant> values, const CString& record,
+                                          int category)
+{
+    static const char16_t* const columns[] = {u"Mappings", u"Expansion Rule", u"Expansion Rule Status",
+        u"Expansion Rule BreakPoint", u"Collocation Correction Rule", u"Comment", u"Comment Fonts",
+        u"Thing-Thing Relationships"};
+    const std::size_t fixed = category == 1 ? 8 : 7;
+    std::vector<CString> parts = SplitAt(record, u"~!~");
+    for (std::size_t k = fixed; k < parts.size(); ++k)
+        parts[fixed - 1] += u"~!~" + parts[k];
+    parts.resize(fixed);
+    for (short f = 0; f < rs.GetFieldCount() && static_cast<std::size_t>(f) < values.size(); ++f) {
+        CDaoFieldInfo info;
+        rs.GetFieldInfo(f, info);
+        for (std::size_t k = 0; k < fixed; ++k) {
+            if (info.m_strName.CompareNoCase(columns[k]) != 0)
+                continue;
+            long number = 0;
+            if (k == 3)
+                CQM1Doc::ReadStoredNumber(parts[k], number);
+            values[static_cast<std::size_t>(f)] =
+                k == 3 ? COleVariant(static_cast<short>(std::clamp(number, -32768L, 32767L))) : COleVariant(parts[k]);
+        }
+    }
+    return values;
 }
 
 }  // namespace
@@ -504,8 +771,25 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
     BOOL moved = FALSE;
     // A project of an earlier version has been brought forward by what it
     // was left with: its rows stand beside the concepts as they are now.
-    if (!kept_concepts::KeepsConcepts(db))
+    if (!kept_concepts::KeepsConcepts(db)) {
         KeepAsTheyStand(db, lexicons);
+    } else {
+        // A project that cannot tell which concept a row stands beside is
+        // left as it is, for the caller to say; the tables of a lexicon that
+        // was away when it first kept its concepts are taken as they stand.
+        std::vector<CString> asTheyStand;
+        const CString untold = UntoldConceptsOf(db, lexicons, &asTheyStand);
+        if (!untold.IsEmpty()) {
+            if (shortTable && shortTable->IsEmpty())
+                *shortTable = untold;
+            ConceptsUntold = untold;
+            return FALSE;
+        }
+        for (const CString& table : asTheyStand)
+            for (const LexiconList& lexicon : lexicons)
+                if (lexicon.mappingTable == table)
+                    KeepFirstConcepts(db, lexicon);
+    }
     // A table whose kept digest is its lexicon's keeps its concepts: its kept
     // list is read only when the two differ.
     const std::map<CString, CString> digests = KeptDigests(db);
@@ -534,6 +818,10 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
         rs.Open(dbOpenTable, lexicon.mappingTable);
         const StoredRows stored = ReadStoredRows(*this, rs, category);
         const Placement placement = PlaceRows(kept, static_cast<long>(stored.values.size()), lexicon.concepts);
+        // A row kept aside comes back when its concept does, read before
+        // this move keeps any of its own aside.
+        const std::vector<KeptAside> aside = KeptAsideFor(db, lexicon.mappingTable);
+        const std::map<long, std::size_t> back = ComingBack(aside, placement, lexicon.concepts);
         // A row put beside no concept is kept aside, never lost; a blank one
         // carries nothing.
         for (const long row : placement.left) {
@@ -558,7 +846,7 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
         // is a new row's defaults, its mapping empty, as the insertion makes
         // it. Any other empty row is written as a new ontology's move writes
         // one: its texts empty, its breakpoint 0.
-        const bool oneInserted = OneConceptInserted(kept, rows, lexicon.concepts);
+        const bool oneInserted = InsertedAt(kept, rows, lexicon.concepts) >= 0;
         std::vector<COleVariant> blank;
         for (short f = 0; f < rs.GetFieldCount(); ++f) {
             CDaoFieldInfo info;
@@ -587,13 +875,29 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
             for (short f = 0; f < rs.GetFieldCount(); ++f)
                 now.push_back(rs.GetFieldValue(f));
             const long from = placement.place[static_cast<std::size_t>(m)];
-            WriteRowValues(rs, now, from >= 0 ? stored.values[static_cast<std::size_t>(from)] : blank,
+            const auto coming = back.find(m);
+            WriteRowValues(rs, now,
+                           from >= 0              ? stored.values[static_cast<std::size_t>(from)]
+                           : coming != back.end() ? ValuesWithRecord(rs, blank, aside[coming->second].record, category)
+                                                  : blank,
                            stored.idField);
         }
         rs.Close();
+        for (const auto& [m, a] : back) {
+            CDaoRecordset taken(&db);
+            taken.Open(dbOpenDynaset, u"SELECT * FROM SetAsideMappings WHERE ID=?", {COleVariant(aside[a].id)});
+            if (!taken.IsEOF())
+                taken.Delete();
+            report += (report.IsEmpty() ? CString() : CString(u"\n\n")) +
+                      BackSentence(lexicon.conceptTable, lexicon.concepts[static_cast<std::size_t>(m)]);
+        }
         KeepFor(db, lexicon.mappingTable, lexicon.concepts);
         moved = TRUE;
     }
+    // The project's own concepts that an ontology now holds are taken into
+    // its rows, with the move.
+    if (moved)
+        TakeOwnConceptsIntoOntology(lexicons);
     // The version is kept as before: the ontology the project follows.
     if (!ontologyVersion.IsEmpty() && !VersionOf(db).IsEmpty() && VersionOf(db) != ontologyVersion) {
         CDaoRecordset rs(&db);
@@ -640,6 +944,9 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
                                  BOOL quiet, const std::function<BOOL()>& bringForward)
 {
     MisalignedTable.Empty();
+    ConceptsUntold.Empty();
+    HistoryUnaccounted.Empty();
+    MarksFromElsewhere.Empty();
     if (moved)
         *moved = FALSE;
     if (!spanning_rows::ProjectFileThere(project))
@@ -652,9 +959,20 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
         read = ReadLexiconConcepts(CString(), ontology);
         lexicons = &read;
     }
+    // The project follows the version of the ontology whose concepts it
+    // stands beside.
+    const bool english = std::any_of(lexicons->begin(), lexicons->end(),
+                                     [](const LexiconList& l) { return l.mappingTable.Find(u"_English") >= 0; });
+    CString version;
+    try {
+        if (english && ontology.Find(u'/') < 0 && OpenDatabase(ontology))
+            version = VersionOf(*CurrentDatabase);
+    } catch (const CDaoException&) {
+        // An ontology without its version leaves the project's as it is.
+    }
     // Nothing changed since the project last stood beside these concepts:
     // each table's kept digest is its lexicon's and it has a row for each,
-    // and nothing more is read.
+    // and it follows the ontology's version; nothing more is read.
     if (!bringForward) {
         try {
             if (OpenDatabase(project) && kept_concepts::KeepsConcepts(*CurrentDatabase)) {
@@ -685,21 +1003,20 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
                     for (std::size_t k = 0; k < wanted.size() && current; ++k)
                         current = !rs.IsEOF() && rs.GetFieldValue(static_cast<short>(k)).ToLong() == wanted[k];
                 }
+                if (current && !version.IsEmpty()) {
+                    const CString follows = VersionOf(*CurrentDatabase);
+                    current = follows.IsEmpty() || follows == version;
+                }
+                // A list altered outside the program is found at the
+                // opening, before a change would take it as it reads.
+                if (current && !quiet)
+                    current = UntoldConceptsOf(*CurrentDatabase, *lexicons).IsEmpty();
                 if (current)
                     return TRUE;
             }
         } catch (const CDaoException&) {
             // Read again, and said, by the move below.
         }
-    }
-    const bool english = std::any_of(lexicons->begin(), lexicons->end(),
-                                     [](const LexiconList& l) { return l.mappingTable.Find(u"_English") >= 0; });
-    CString version;
-    try {
-        if (english && ontology.Find(u'/') < 0 && OpenDatabase(ontology))
-            version = VersionOf(*CurrentDatabase);
-    } catch (const CDaoException&) {
-        // An ontology without its version leaves the project's as it is.
     }
     CString report;
     CString shortTable;
@@ -709,6 +1026,7 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
     const BOOL done = ChangeDatabaseAtOnce(SpanningProjectName(project), [&] {
         report.Empty();
         shortTable.Empty();
+        ConceptsUntold.Empty();
         // An earlier version's project is brought forward by its history
         // first, in the same transaction: a kill leaves it as it was.
         if (bringForward) {
@@ -717,6 +1035,9 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
                 return FALSE;
             if (forward == KeepHistoryOnly)
                 return TRUE;
+            HistoryUnaccounted = UnaccountedTableOf(*lexicons, ontology);
+            if (!HistoryUnaccounted.IsEmpty())
+                return FALSE;
         }
         try {
             const BOOL rowsMoved = AlignOpenProject(*lexicons, report, version, &shortTable);
@@ -731,6 +1052,8 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
         return FALSE;
     });
     hush.reset();
+    if (!ConceptsUntold.IsEmpty())
+        shortTable.Empty();
     if (!shortTable.IsEmpty())
         MisalignedTable = shortTable;
     // Said once, when it is kept aside for good.

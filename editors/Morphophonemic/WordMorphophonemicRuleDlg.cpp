@@ -433,6 +433,11 @@ void CWordMorphophonemicRuleDlg::FitFeatureGridCells(CDatatbl& grid)
     grid.GetRows().SetHeight(static_cast<float>(height));
 }
 
+void CWordMorphophonemicRuleDlg::Place(CWnd& control, int x, int y, int cx, int cy)
+{
+    control.MoveWindow(FittedPlace(CRect(x, y, x + cx, y + cy)));
+}
+
 void CWordMorphophonemicRuleDlg::LayOut()
 {
     const bool follows = EnvironmentLocation == 0;
@@ -445,24 +450,24 @@ void CWordMorphophonemicRuleDlg::LayOut()
     // towards the word boundary and each grid at its word's boundary end.
     const bool phoneticAffected = AffectedWordMode == 1;
     if (phoneticAffected) {
-        GetDlgItem(IDC_WM_CURRENT_FORM_LABEL)->MoveWindow(follows ? 230 : 461, 412, 175, 23);
-        GetDlgItem(IDC_WM_NEW_FORM_LABEL)->MoveWindow(follows ? 240 : 461, h + 417, 165, 23);
+        Place(*GetDlgItem(IDC_WM_CURRENT_FORM_LABEL), follows ? 230 : 461, 412, 175, 23);
+        Place(*GetDlgItem(IDC_WM_NEW_FORM_LABEL), follows ? 240 : 461, h + 417, 165, 23);
     } else {
-        GetDlgItem(IDC_WM_CURRENT_FORM_LABEL)->MoveWindow(follows ? 10 : 695, 412, follows ? 150 : 175, 23);
-        GetDlgItem(IDC_WM_NEW_FORM_LABEL)->MoveWindow(follows ? 25 : 695, h + 417, follows ? 135 : 165, 23);
+        Place(*GetDlgItem(IDC_WM_CURRENT_FORM_LABEL), follows ? 10 : 695, 412, follows ? 150 : 175, 23);
+        Place(*GetDlgItem(IDC_WM_NEW_FORM_LABEL), follows ? 25 : 695, h + 417, follows ? 135 : 165, 23);
     }
     // Wide enough for either caption on one line.
-    GetDlgItem(IDC_WM_ENVIRONMENT_LABEL)->MoveWindow(follows ? 530 : 130, 392, 200, 18);
-    CurrentFormBox.MoveWindow(follows ? 160 : 355, 410, follows ? 350 : 340, h);
-    NewFormBox.MoveWindow(follows ? 160 : 355, h + 415, follows ? 350 : 340, h);
-    CurrentFormGrid.MoveWindow(follows ? 405 : 355, 412, 101, 22);
-    NewFormGrid.MoveWindow(follows ? 405 : 355, h + 415, 101, 22);
-    EnvironmentGrid.MoveWindow(follows ? 515 : 240, 412, 101, 22);
-    NewEnvironmentGrid.MoveWindow(follows ? 515 : 240, h + 415, 101, 22);
+    Place(*GetDlgItem(IDC_WM_ENVIRONMENT_LABEL), follows ? 530 : 130, 392, 200, 18);
+    Place(CurrentFormBox, follows ? 160 : 355, 410, follows ? 350 : 340, h);
+    Place(NewFormBox, follows ? 160 : 355, h + 415, follows ? 350 : 340, h);
+    Place(CurrentFormGrid, follows ? 405 : 355, 412, 101, 22);
+    Place(NewFormGrid, follows ? 405 : 355, h + 415, 101, 22);
+    Place(EnvironmentGrid, follows ? 515 : 240, 412, 101, 22);
+    Place(NewEnvironmentGrid, follows ? 515 : 240, h + 415, 101, 22);
     for (CDatatbl* grid : {&EnvironmentGrid, &NewEnvironmentGrid, &CurrentFormGrid, &NewFormGrid})
         FitFeatureGridCells(*grid);
-    EnvironmentBox.MoveWindow(follows ? 515 : 12, 410, follows ? 350 : 340, h);
-    NewEnvironmentBox.MoveWindow(follows ? 515 : 12, h + 415, follows ? 350 : 340, h);
+    Place(EnvironmentBox, follows ? 515 : 12, 410, follows ? 350 : 340, h);
+    Place(NewEnvironmentBox, follows ? 515 : 12, h + 415, follows ? 350 : 340, h);
     PARAFORMAT2 toBoundary, fromBoundary;
     toBoundary.dwMask = fromBoundary.dwMask = PFM_ALIGNMENT;
     toBoundary.wAlignment = PFA_RIGHT;

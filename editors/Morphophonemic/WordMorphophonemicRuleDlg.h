@@ -138,6 +138,8 @@ private:
     // The five cells of a features grid fill it, one row high.
     static void FitFeatureGridCells(CDatatbl& grid);
     void PlaceFormLabels();
+    // Places a control at its layout's pixels, as the dialog was fitted to the screen.
+    void Place(CWnd& control, int x, int y, int cx, int cy);
     void ShowEnvironmentControls(BOOL phonetic);
     void ShowEnvironmentFeatureGrids();
     void ShowWordFeatureGrids();

@@ -458,11 +458,11 @@ void CWordMorphophonemicRuleDlg::PlaceFormLabels()
     CWnd* current = GetDlgItem(IDC_WM_CURRENT_FORM_LABEL);
     CWnd* next = GetDlgItem(IDC_WM_NEW_FORM_LABEL);
     if (AffectedWordMode == 1) {
-        current->MoveWindow(follows ? 250 : 461, 412, follows ? 150 : 175, 23);
-        next->MoveWindow(follows ? 265 : 461, h + 417, follows ? 135 : 165, 23);
+        Place(*current, follows ? 250 : 461, 412, follows ? 150 : 175, 23);
+        Place(*next, follows ? 265 : 461, h + 417, follows ? 135 : 165, 23);
     } else {
-        current->MoveWindow(follows ? 10 : 695, 412, follows ? 150 : 175, 23);
-        next->MoveWindow(follows ? 25 : 695, h + 417, follows ? 135 : 165, 23);
+        Place(*current, follows ? 10 : 695, 412, follows ? 150 : 175, 23);
+        Place(*next, follows ? 25 : 695, h + 417, follows ? 135 : 165, 23);
     }
 }
 

@@ -707,6 +707,18 @@ void CPhraseStructureRuleDlg::OnInsertConstituent()
     picker.Mode = 4;
     if (picker.DoModal() != IDOK || picker.FeatureText.IsEmpty())
         return;
+    // A literal word comes back as "&", the word and "|": with nothing
+    // chosen or typed (Return on the blank list) the word is blank, and the
+    // rule would get a constituent that stands for nothing.
+    if (picker.FeatureText[0] == u'&') {
+        CString word = picker.FeatureText.Mid(1, picker.FeatureText.GetLength() - 2);
+        word.Trim();
+        if (word.IsEmpty()) {
+            AfxMessageBox(u"Please choose a constituent from the list or type one.  A blank constituent is not added "
+                          u"to the rule.");
+            return;
+        }
+    }
     const CString entry = picker.FeatureText + u"|" + picker.CommentText + u"|" + picker.ItemName;
     if (entry.Find(u'^') >= 0) {
         AfxMessageBox(u"A constituent may not contain \"^\", which separates the entries of a rule.");

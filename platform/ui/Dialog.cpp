@@ -8,6 +8,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/qt/MessageQueue.h"
 #include "platform/ui/qt/QtText.h"
+#include "platform/ui/qt/ScreenFit.h"
 #include "platform/ui/qt/TemplateBuilder.h"
 #include "platform/ui/qt/WindowData.h"
 #include "platform/ui/qt/WindowWidget.h"
@@ -35,43 +36,24 @@ constexpr int FrameAllowanceX = 8;
 constexpr int FrameAllowanceY = 31;
 
 // A dialog larger than the monitor would put its edges and buttons out of
-// reach: it is made as large as the monitor allows, and its controls follow
-// the way a resizable dialog's would. Those wholly beyond the middle move in
-// by what is cut off, those across the middle give it up from their own size;
-// one that cannot spare it (a button's caption would be cut) moves in
-// instead, as far as it must.
-QSize FitChildrenToMonitor(QWidget* dialog, QSize client)
+// reach, and one that made itself smaller than its controls' layout (sized to
+// the monitor as it started) leaves those beyond its edge out of reach: it is
+// made as large as the monitor allows, and its controls are fitted into that
+// room by the layer's one rule (ScreenFit.h), which takes the room from what
+// the controls can spare and keeps each group box around the controls it holds.
+ScreenFit FitChildrenToMonitor(QWidget* dialog, QSize client)
 {
     const CRect monitor = AfxGetMonitorRect();
-    const int cutX = std::max(0, client.width() - (monitor.Width() - FrameAllowanceX));
-    const int cutY = std::max(0, client.height() - (monitor.Height() - FrameAllowanceY));
-    if (!cutX && !cutY)
-        return client;
-    // `least` is the size a control cannot give up (its caption's).
-    auto follow = [](int start, int size, int least, int middle, int cut, int room, int& newStart, int& newSize) {
-        newStart = start;
-        newSize = size;
-        if (!cut)
-            return;
-        if (start >= middle)
-            newStart = start - cut;
-        else if (start + size > middle && size - cut >= std::max(least, size / 2))
-            newSize = size - cut;
-        else if (start + size > room)
-            newStart = std::max(0, room - size);
-    };
-    const QSize room(client.width() - cutX, client.height() - cutY);
-    for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QRect r = child->geometry();
-        int least = 0;
-        if (auto* button = qobject_cast<QAbstractButton*>(child))
-            least = button->fontMetrics().horizontalAdvance(button->text()) + 24;
-        int x, y, cx, cy;
-        follow(r.x(), r.width(), least, client.width() / 2, cutX, room.width(), x, cx);
-        follow(r.y(), r.height(), 0, client.height() / 2, cutY, room.height(), y, cy);
-        child->setGeometry(x, y, cx, cy);
-    }
-    return room;
+    const QSize shown = AfxShownChildrenExtent(dialog);
+    // Controls past the client area keep the template's margin from its edge.
+    constexpr int margin = 7;
+    const QSize extent(std::max(client.width(), shown.width() > client.width() ? shown.width() + margin : 0),
+        std::max(client.height(), shown.height() > client.height() ? shown.height() + margin : 0));
+    const QSize room(std::min(client.width(), monitor.Width() - FrameAllowanceX),
+        std::min(client.height(), monitor.Height() - FrameAllowanceY));
+    if (extent.width() <= room.width() && extent.height() <= room.height())
+        return {};
+    return AfxMeasureScreenFit(dialog, extent, room);
 }
 }  // namespace
 
@@ -109,6 +91,7 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 END_MESSAGE_MAP()
 
 CDialog::CDialog() = default;
+
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
@@ -196,7 +179,11 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd, BOOL modal)
     SendMessage(WM_INITDIALOG);
     // A dialog that sized itself for the monitor as it started is left as it
     // made itself; one still larger than the monitor is fitted to it.
-    if (m_hWnd && !(tmpl->style & WS_CHILD) && FitToMonitor() && tmpl->x == 0 && tmpl->y == 0)
+    m_fit.reset();
+    m_bFitting = TRUE;
+    const BOOL fitted = m_hWnd && !(tmpl->style & WS_CHILD) && FitToMonitor();
+    m_bFitting = FALSE;
+    if (fitted && tmpl->x == 0 && tmpl->y == 0)
         CenterWindow();
     return m_hWnd != nullptr;
 }
@@ -207,7 +194,16 @@ BOOL CDialog::FitToMonitor()
     if (!shown || !shown->isWindow())
         return FALSE;
     const QSize size = shown->size();
-    const QSize fitted = FitChildrenToMonitor(shown, size);
+    const ScreenFit fit = FitChildrenToMonitor(shown, size);
+    if (fit.IsIdentity())
+        return FALSE;
+    AfxApplyScreenFit(shown, fit);
+    if (m_bFitting)
+        m_fit = std::make_unique<ScreenFit>(fit);
+    // A dialog smaller than its controls' layout keeps its own size.
+    const CRect monitor = AfxGetMonitorRect();
+    const QSize fitted = fit.Size().boundedTo(size).boundedTo(
+        QSize(monitor.Width() - FrameAllowanceX, monitor.Height() - FrameAllowanceY));
     if (fitted == size)
         return FALSE;
     if (GetStyle() & WS_THICKFRAME)
@@ -215,6 +211,14 @@ BOOL CDialog::FitToMonitor()
     else
         shown->setFixedSize(fitted);
     return TRUE;
+}
+
+CRect CDialog::FittedPlace(const CRect& place) const
+{
+    if (!m_fit)
+        return place;
+    const QRect r = m_fit->Map(QRect(place.left, place.top, place.Width(), place.Height()));
+    return CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
 }
 
 INT_PTR CDialog::DoModal()

@@ -10,7 +10,10 @@
 // before calling CDialog::PreTranslateMessage.
 #include "platform/ui/Wnd.h"
 
+#include <memory>
+
 struct DialogTemplate;
+struct ScreenFit;
 
 class CDialog : public CWnd {
 public:
@@ -48,6 +51,10 @@ public:
     // allows, its controls following, as at its creation; a dialog that
     // changes its own size calls it after. TRUE when the dialog was fitted.
     BOOL FitToMonitor();
+    // Where a control placed by the dialog's own code at `place` (pixels of
+    // its template's layout) stands in the dialog as fitted at its creation;
+    // `place` itself where the dialog was not fitted.
+    CRect FittedPlace(const CRect& place) const;
 
     UINT GetTemplateID() const { return m_nIDHelp; }
     BOOL IsModal() const { return m_bModal; }
@@ -69,4 +76,6 @@ private:
     BOOL m_bEnded = FALSE;
     int m_nModalResult = 0;
     int m_nDefID = 0;  // 0: the template's default button or IDOK
+    BOOL m_bFitting = FALSE;  // fitting at the creation, whose map is kept
+    std::unique_ptr<ScreenFit> m_fit;
 };

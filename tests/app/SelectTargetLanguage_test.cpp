@@ -1034,6 +1034,83 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
     }
 }
 
+// A source that cannot tell which concept a row stands beside (its kept
+// list of the nouns deleted, or two of its lines traded outside the program;
+// one of an earlier version whose history does not account for its nouns) is
+// refused before anything here changes: the open project's mappings and the
+// source stay as they were. Judged from the files.
+TEST_F(ImportBesideConceptsTest, ASourceThatCannotTellItsConceptsIsRefusedBeforeAnythingChanges)
+{
+    std::filesystem::create_directories(dir + "/elsewhere");
+    const std::string old = dir + "/elsewhere/Old.mdb";
+    const CString source = CString::FromUtf8(old);
+    const CString untold = u"The mappings of '" + source + u"' cannot be imported: it cannot tell which concepts its "
+                                                           u"mappings stand beside (";
+    const CString notImported = u"These items could not be imported from " + source +
+                                u": the lexicon.  Nothing in this project was changed.";
+    const struct {
+        const char* name;
+        const char* damage;
+        bool earlierVersion;
+        std::vector<CString> said;
+    } cases[] = {
+        {"its kept list deleted", "DELETE FROM MappedConcepts WHERE MappingTable = 'Noun_Mappings_English'", false,
+            {untold + u"Noun_Mappings_English keeps no list of the concepts of its 22 rows), so they would stand "
+                      u"beside other concepts.  Nothing in this project was changed.",
+                notImported}},
+        {"two lines traded",
+            "UPDATE MappedConcepts SET Concepts = substr(Concepts, instr(Concepts, char(10)) + 1, instr(substr("
+            "Concepts, instr(Concepts, char(10)) + 1), char(10))) || substr(Concepts, 1, instr(Concepts, char(10))) "
+            "|| substr(substr(Concepts, instr(Concepts, char(10)) + 1), instr(substr(Concepts, instr(Concepts, "
+            "char(10)) + 1), char(10)) + 1) WHERE MappingTable = 'Noun_Mappings_English'",
+            false,
+            {untold + u"the list of the concepts of Noun_Mappings_English does not fit its digest), so they would "
+                      u"stand beside other concepts.  Nothing in this project was changed.",
+                notImported}},
+        {"an earlier version's, its history gone", nullptr, true,
+            {source + u" cannot be read: the changes it was left with do not account for its mappings "
+                      u"(Noun_Mappings_English has 22 rows for the 23 concepts of Ontology.mdb), so they would stand "
+                      u"beside other concepts.  Please open a copy of the project made before this happened."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDaoDatabase::ReleaseAllConnections();
+        std::filesystem::copy_file(dir + "/before.keep", old, std::filesystem::copy_options::overwrite_existing);
+        m_folder.CopyBuilt("Sample.mdb", "Kala.mdb");
+        std::filesystem::copy_file(dir + "/ontology-after.keep", dir + "/Ontology.mdb",
+            std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(dir + "/after.keep", dir + "/English.mdb",
+            std::filesystem::copy_options::overwrite_existing);
+        if (c.damage)
+            spanning_kill::Execute(old, c.damage);
+        if (c.earlierVersion)
+            spanning_kill::Execute(old, "DROP TABLE MappedConcepts");
+        const std::string oldBefore = killed_child::TableRows(old, "Noun_Mappings_English") +
+                                      killed_child::TableRows(old, "MappedConcepts");
+
+        CSelectTargetLanguage* view = Open(u"Kala");
+        ASSERT_NE(view, nullptr);
+        // The log that would bring the earlier version's source forward, lost.
+        if (c.earlierVersion)
+            spanning_kill::Execute(dir + "/Ontology.mdb", "DROP TABLE ChangeLog");
+        const std::string kalaBefore = killed_child::TableRows(dir + "/Kala.mdb", "Noun_Mappings_English") +
+                                       killed_child::TableRows(dir + "/Kala.mdb", "MappedConcepts");
+        m_script.ClearMessages();
+        ImportLexiconOf(*view, source, c.said.size());
+        EXPECT_EQ(m_script.MessageTexts(), c.said);
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+        m_doc.reset();
+        CDaoDatabase::ReleaseAllConnections();
+
+        EXPECT_EQ(killed_child::TableRows(dir + "/Kala.mdb", "Noun_Mappings_English") +
+                      killed_child::TableRows(dir + "/Kala.mdb", "MappedConcepts"),
+            kalaBefore);
+        EXPECT_EQ(killed_child::TableRows(old, "Noun_Mappings_English") + killed_child::TableRows(old, "MappedConcepts"),
+            oldBefore);
+    }
+}
+
 constexpr const char* ImportKillAt = "ZARN_TEST_IMPORT_COMPONENTS_KILL_AT";
 constexpr const char* ImportReport = "ZARN_TEST_IMPORT_COMPONENTS_REPORT";
 

@@ -18,6 +18,7 @@
 #include "platform/testing.h"
 #include "shared/PhraseTypeDlg.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -836,6 +837,71 @@ TEST_F(WordFeaturesDlgTest, AnEmptiedCommentGetsItsLeadBackAndUnicodeFontTypeTwo
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(dlg.CommentText, CString(u"  %"));
+}
+
+// On a small screen (or a larger one under a scaling factor) the picker
+// still shows every control it has within itself and apart from the others,
+// in each of its layouts, and a choice is confirmed by a click on OK; on the
+// usual screen the template's places stand.
+TEST_F(WordFeaturesDlgTest, EveryControlIsWithinThePickerAndApartOnSmallScreens)
+{
+    struct Screen {
+        int w, h;
+    };
+    struct Restore {
+        ~Restore() { AfxSetMonitorSize(1024, 768); }
+    } restore;
+    for (const Screen screen : {Screen{800, 600}, Screen{1024, 768}}) {
+        AfxSetMonitorSize(screen.w, screen.h);
+        const std::string size = std::to_string(screen.w) + "x" + std::to_string(screen.h);
+        // The constituent list with the name and comment; the levels with the name; the phonetic features.
+        Dlg constituent;
+        Run(constituent, 4, 101, u"", [&](Dlg& d) {
+            CTestScript::Select(d, IDC_FEATURES_CONSTITUENT, 9);
+            CTestScript::Click(d, IDC_FEATURES_HEAD_WORD_TOP);
+            EXPECT_EQ(LayoutProblems(d, screen.w, screen.h), std::vector<std::string>{}) << size;
+            EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{}) << size;
+            if (screen.w == 1024) {
+                // The template's places, in pixels of its dialog units.
+                CRect ok, name;
+                d.GetDlgItem(IDOK)->GetWindowRect(&ok);
+                d.ScreenToClient(&ok);
+                d.GetDlgItem(IDC_FEATURES_NAME)->GetWindowRect(&name);
+                d.ScreenToClient(&name);
+                EXPECT_EQ(ok, CRect(810, 520, 882, 542));
+                EXPECT_EQ(name, CRect(861, 8, 961, 30));
+            }
+            EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() +
+                u"/shared/word-features-mode4-" + CString::FromUtf8(size) + u".png"));
+            CTestScript::SetText(d, IDC_FEATURES_NAME, u"NP");
+            Click(d, 0, 0);
+            ClickWhereShown(d, IDOK);
+            EXPECT_TRUE(d.IsEnded()) << size;
+        });
+        EXPECT_EQ(constituent.FeatureText, CString(u"101|S,,,,*,")) << size;
+        EXPECT_EQ(constituent.ItemName, CString(u"NP")) << size;
+        Dlg levels;
+        levels.ShowFeatureSet = TRUE;
+        levels.ItemName = u"row";
+        Run(levels, 16, 1, u"P,,", [&](Dlg& d) {
+            EXPECT_EQ(LayoutProblems(d, screen.w, screen.h), std::vector<std::string>{}) << size;
+            EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{}) << size;
+            ClickWhereShown(d, IDOK);
+        });
+        EXPECT_EQ(levels.FeatureText, CString(u"P,,,,^^")) << size;
+        Dlg phonetic;
+        phonetic.ShowFeatureSet = TRUE;
+        phonetic.ShowWordBoundary = TRUE;
+        phonetic.ShowDeleteCharacter = TRUE;
+        Run(phonetic, 22, 0, u"", [&](Dlg& d) {
+            EXPECT_EQ(LayoutProblems(d, screen.w, screen.h), std::vector<std::string>{}) << size;
+            EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{}) << size;
+            EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() +
+                u"/shared/word-features-mode22-" + CString::FromUtf8(size) + u".png"));
+            ClickWhereShown(d, IDCANCEL);
+            EXPECT_TRUE(d.IsEnded()) << size;
+        });
+    }
 }
 
 TEST_F(WordFeaturesDlgTest, Screenshots)

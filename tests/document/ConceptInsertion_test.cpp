@@ -230,16 +230,20 @@ TEST_F(ConceptInsertion, RowsLeftPendingByAnEarlierVersionAreFinished)
     spanning_kill::Execute(ontology, "CREATE TABLE PendingMappingRows (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
                                      "Category SMALLINT, Position INTEGER, Projects LONGTEXT);"
                                      "INSERT INTO PendingMappingRows (Category, Position, Projects) "
-                                     "VALUES (1, 1, 'English.mdb\t3\nAari.mdb\t4\n')");
+                                     "VALUES (1, 1, 'English.mdb\t4\nAari.mdb\t4\n')");
+    // English took the row since, as that version inserted it.
+    spanning_kill::Execute(folder.Path().ToUtf8() + "/English.mdb",
+                           "UPDATE Noun_Mappings_English SET ID = ID + 10 WHERE ID >= 2;"
+                           "INSERT INTO Noun_Mappings_English (ID, Mappings) VALUES (2, '')");
     EXPECT_TRUE(doc.CompletePendingChanges());
     EXPECT_TRUE(script.Messages().empty());
     EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
-              (std::vector<CString>{u"m-day", u"m-land1", u"m-land2", u"m-man", u""}));
+              (std::vector<CString>{u"m-day", u"", u"m-land1", u"m-land2", u"m-man"}));
     EXPECT_EQ(FileRows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}),
               (std::vector<CString>{u"m-day", u"", u"m-land1", u"m-land2", u"m-man"}));
     EXPECT_EQ(killed_child::Query(ontology, "SELECT count(*) FROM PendingMappingRows"), "<cannot read>");
     EXPECT_EQ(killed_child::Query(ontology, "SELECT Kind || ':' || Databases FROM ChangeLog"),
-              "InsertRow:English.mdb\t3\nAari.mdb\t4\n\n");
+              "InsertRow:English.mdb\t4\nAari.mdb\t4\n\n");
     EXPECT_FALSE(doc.CompletePendingChanges());
 }
 
@@ -547,7 +551,7 @@ TEST(ConceptInsertionAcrossProjects, AProjectThatCannotTakeAChangeTakesItAndTheL
     ASSERT_FALSE(left.empty());
     // "wife" becomes "wyfe", which the sort puts after "woman"; its label
     // goes with it.
-    spanning_kill::Execute(left + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::SpellWifeAs(left);
     for (const std::string& project : spanning_kill::Projects())
         spanning_kill::Execute(left + "/" + project, "UPDATE "
                                "Noun_Mappings_English SET Mappings='m-wyfe|married woman' WHERE Mappings='m-wife|married woman'");

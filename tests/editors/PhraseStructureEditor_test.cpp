@@ -1456,6 +1456,53 @@ TEST_F(PhraseStructureEditorTest, ADoubleClickEditRelabelsOnlyItsItemAndRefusesT
     });
 }
 
+// A new constituent left blank in the picker (Return with nothing chosen,
+// the blank entry of its list, or blanks typed) is refused with a message
+// and the rule keeps its entries; a typed word goes in.
+TEST_F(PhraseStructureEditorTest, ABlankNewConstituentIsRefusedAndATypedOneIsInserted)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenOn(m_doc.get(), View(), m_script, u"1|N-|noun|Head^", 1, [&](CPhraseStructureRuleDlg& d) {
+        const CString refusal =
+            u"Please choose a constituent from the list or type one.  A blank constituent is not added to the rule.";
+        struct Case {
+            const char* name;
+            std::function<void(CWordFeaturesDlg&)> person;
+            bool refused;
+        };
+        const Case cases[] = {
+            {"Return with nothing chosen", [](CWordFeaturesDlg& p) { CTestScript::PressKey(p, VK_RETURN); }, true},
+            {"the blank entry", [](CWordFeaturesDlg& p) {
+                 CTestScript::Select(p, IDC_FEATURES_CONSTITUENT, 0);
+                 CTestScript::PressKey(p, VK_RETURN);
+             }, true},
+            {"blanks typed", [](CWordFeaturesDlg& p) {
+                 CTestScript::SetText(p, IDC_FEATURES_CONSTITUENT, u"   ");
+                 CTestScript::Click(p, IDOK);
+             }, true},
+            {"a typed word", [](CWordFeaturesDlg& p) {
+                 CTestScript::SetText(p, IDC_FEATURES_CONSTITUENT, u"that");
+                 CTestScript::Click(p, IDOK);
+             }, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            m_script.ClearMessages();
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& p) {
+                EXPECT_EQ(p.Mode, 4);
+                c.person(p);
+                EXPECT_TRUE(p.IsEnded());
+            });
+            if (c.refused)
+                m_script.AnswerMessageBox(IDOK);
+            CTestScript::Click(d, IDC_PS_INSERT_CONSTITUENT);
+            EXPECT_EQ(m_script.MessageTexts(), c.refused ? std::vector<CString>{refusal} : std::vector<CString>{});
+            EXPECT_EQ(d.Rule, c.refused ? CString(u"1|N-|noun|Head^") : CString(u"&that|||^1|N-|noun|Head^"));
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // Groups nest by their levels, every entry is the item of its index, and
 // the numbers and names of the switches label the constituents alone.
 TEST_F(PhraseStructureEditorTest, TheTreeNestsGroupsByLevelAndLabelsConstituentsByTheSwitches)

@@ -267,6 +267,39 @@ TEST_F(WordMorphophonemicEditorTest, EveryCaptionFitsAndTheFeatureGridsShowTheir
         IDCANCEL);
 }
 
+// On a small screen (800 x 600) the editor is fitted to it: its two groups
+// stand apart, each around its own buttons, and every control it shows, in
+// either order of the words and either way of stating them, lies within it
+// and apart from the others.
+TEST_F(WordMorphophonemicEditorTest, OnASmallScreenTheGroupsAndEveryControlStandApartWithinTheEditor)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    AfxSetMonitorSize(800, 600);
+    struct Restore {
+        ~Restore() { AfxSetMonitorSize(1024, 768); }
+    } restore;
+    EXPECT_EQ(RunModal(0,
+                  [&](CWordMorphophonemicRuleDlg& d) {
+                      CTestScript::Click(d, IDC_WM_ENVIRONMENT_CHANGES);
+                      for (const int environment : {IDC_WM_ENVIRONMENT_ALPHABETIC, IDC_WM_ENVIRONMENT_PHONETIC})
+                          for (const int order : {IDC_WM_FOLLOWS, IDC_WM_PRECEDES})
+                              for (const int affected : {IDC_WM_AFFECTED_ALPHABETIC, IDC_WM_AFFECTED_PHONETIC}) {
+                                  CTestScript::Click(d, environment);
+                                  CTestScript::Click(d, order);
+                                  CTestScript::Click(d, affected);
+                                  QApplication::processEvents();
+                                  SCOPED_TRACE(std::to_string(environment) + " " + std::to_string(order) + " " +
+                                               std::to_string(affected));
+                                  EXPECT_EQ(LayoutProblems(d, 800, 600), std::vector<std::string>{});
+                                  EXPECT_EQ(ControlsOnGroupBorders(d), std::vector<std::string>{});
+                              }
+                      EXPECT_TRUE(CTestScript::SaveScreenshot(
+                          d, CTestEnvironment::OutputFolder() + u"/editors/word-morphophonemic-800x600.png"));
+                      ClickWhereShown(d, IDCANCEL);
+                  }),
+        IDCANCEL);
+}
+
 TEST_F(WordMorphophonemicEditorTest, ANewRuleFromTheGrammarTreeIsStoredAndChangesTheVerse)
 {
     ASSERT_NE(OpenTree(), nullptr);

@@ -10,8 +10,12 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRect>
+
+#include <gtest/gtest.h>
 #include <QWidget>
 
 #include "platform/ui.h"
@@ -180,4 +184,23 @@ inline std::vector<std::string> TextsOnGroupBorders(CWnd& window, int clearance 
         }
     }
     return problems;
+}
+
+// The person's mouse pressed and let go on the middle of control `id` where
+// `window` shows it: the click reaches whatever the window shows there, and
+// fails the test when the control lies beyond the window or under another.
+inline void ClickWhereShown(CWnd& window, int id)
+{
+    QWidget* root = window.GetWidget();
+    QWidget* control = window.GetDlgItem(id)->GetWidget();
+    const QPoint at = control->mapTo(root, QPoint(control->width() / 2, control->height() / 2));
+    ASSERT_TRUE(root->rect().contains(at)) << "control " << id << " lies beyond the window";
+    QWidget* hit = root->childAt(at);
+    ASSERT_EQ(hit, control) << "control " << id << " is covered";
+    const QPointF local = hit->mapFrom(root, at);
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, local, hit->mapToGlobal(local), Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(hit, &event);
+    }
 }

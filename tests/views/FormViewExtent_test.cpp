@@ -1,4 +1,4 @@
-// The main views at 1024 x 768: a form scrolls over the controls it shows and
+// The main views at 1024 x 768 (and on a small screen of 800 x 600): a form scrolls over the controls it shows and
 // no further (never onto the blank rest of its template), and the controls
 // of the ontology and Generate Text views lie within the screen and clear of
 // each other.
@@ -11,6 +11,7 @@
 #include "tests/support/LayoutFits.h"
 #include "tests/support/MainFrameFixture.h"
 #include "views/GenerateText/TranslationView.h"
+#include "views/Lexicon/TargetViewIds.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -94,6 +95,56 @@ TEST_F(FormViewExtent, TheOntologyAndGenerateTextViewsFitTheScreenWithNoControlO
             if (!dynamic_cast<CTranslationView*>(form))
                 break;
         }
+    }
+}
+
+// On a small screen (800 x 600, or a larger one under a scaling factor) each
+// main view shows every control it has within its form, apart from the
+// others, and its bars reach every control past the window's edge: the
+// target lexicon view in each mode, Generate Text in each output mode.
+TEST_F(FormViewExtent, OnASmallScreenEveryControlOfTheMainViewsIsReachableAndApart)
+{
+    AfxSetMonitorSize(800, 600);
+    struct Step {
+        UINT command;         // the menu command that shows the view
+        int button;           // then a button of the view, or 0
+        const char16_t* settings;  // or Generate Text's settings
+        const char* name;
+    };
+    const Step steps[] = {
+        {ID_LEXICON_NOUNS, IDC_TG_STEMS, nullptr, "lexicon-stems"},
+        {0, IDC_TG_FEATURES, nullptr, "lexicon-features"},
+        {0, IDC_TG_FORMS, nullptr, "lexicon-forms"},
+        {0, IDC_TG_SEMANTIC_DOMAINS, nullptr, "lexicon-domains"},
+        {ID_GENERATE_TEXT, 0, u"000000000000000", "generate-save"},
+        {0, 0, u"010000000000000", "generate-compare"},
+        {0, 0, u"020000000000000", "generate-demonstration"},
+        {0, 0, u"000000100000000", "generate-english"},
+        {ID_ONTOLOGY_NOUNS, 0, nullptr, "ontology"},
+        {ID_SELECT_TARGET_LANGUAGE, 0, nullptr, "select-language"},
+    };
+    CFormView* form = nullptr;
+    for (const Step& step : steps) {
+        if (step.command)
+            form = Show(step.command);
+        ASSERT_NE(form, nullptr) << step.name;
+        if (step.button)
+            form->SendMessage(WM_COMMAND, MAKEWPARAM(step.button, BN_CLICKED), 0);
+        if (auto* translation = dynamic_cast<CTranslationView*>(form); translation && step.settings)
+            translation->ArrangeGrids(step.settings);
+        QApplication::processEvents();
+        // The frame is the main window's business; the view's controls lie in
+        // its form, which its bars scroll over.
+        for (const std::string& problem : LayoutProblems(*form, 800, 600))
+            if (problem.rfind("window ", 0) != 0)
+                ADD_FAILURE() << step.name << ": " << problem;
+        auto* area = qobject_cast<QScrollArea*>(form->GetOuterWidget());
+        ASSERT_NE(area, nullptr) << step.name;
+        const QWidget* canvas = form->GetWidget();
+        EXPECT_GE(area->horizontalScrollBar()->maximum(), canvas->width() - area->viewport()->width()) << step.name;
+        EXPECT_GE(area->verticalScrollBar()->maximum(), canvas->height() - area->viewport()->height()) << step.name;
+        EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/views/small-screen-" +
+            CString::FromUtf8(step.name) + u".png"));
     }
 }
 

@@ -72,6 +72,9 @@ public:
     // The screen is too narrow for the scan button at the end of the first
     // row of buttons: it ends the second, and the grids start lower.
     BOOL ScanButtonBelow = FALSE;
+    // In compare mode on a screen too narrow for it beside "Export / Import",
+    // it goes on a row of its own below, and the grids start lower again.
+    BOOL ScanButtonOwnRow = FALSE;
     int SelectedListRow = -1;
     int MissingConceptCount = 0;
     int SetupAudience = 0;

@@ -18,6 +18,9 @@ constexpr int kScrollBarWidth = 20;
 // The scan button's places: the end of the first row, and the end of the
 // second; it keeps this far from the screen's right edge.
 constexpr int kScanFirstRowX = 1030, kScanSecondRowX = 875, kScanWidth = 180, kScanMargin = 10;
+// Between the scan button and the button before it; the height a row of its
+// own adds.
+constexpr int kScanGap = 6, kScanRowHeight = 27;
 
 void ShowItem(CWnd& view, int id, BOOL show)
 {
@@ -124,9 +127,25 @@ void CTranslationView::ArrangeGrids(CString settings)
         SetDlgItemText(IDC_TV_TARGET_LABEL, u"New " + language);
         SetDlgItemText(IDC_TV_SAVED_LABEL, u"Saved " + language);
     }
+    ScanButtonOwnRow = FALSE;
     if (compare || ScanButtonBelow) {
-        PlaceItem(*this, IDC_TV_SCAN, std::min(kScanSecondRowX, W - kScanMargin - kScanWidth), 36, kScanWidth, 23);
+        int x = std::min(kScanSecondRowX, W - kScanMargin - kScanWidth);
+        int y = 36;
         T = 75;
+        // In compare mode the second row ends at "Export / Import"; the
+        // button never covers it.
+        CRect exportImport;
+        if (CWnd* item = compare ? GetDlgItem(IDC_TV_EXPORT_IMPORT) : nullptr) {
+            item->GetWindowRect(&exportImport);
+            ScreenToClient(&exportImport);
+            if (x < exportImport.right + kScanGap) {
+                ScanButtonOwnRow = TRUE;
+                x = std::min(x, std::max(kScanMargin, static_cast<int>(exportImport.left)));
+                y = exportImport.bottom + kScanGap;
+                T += kScanRowHeight;
+            }
+        }
+        PlaceItem(*this, IDC_TV_SCAN, x, y, kScanWidth, 23);
     } else {
         PlaceItem(*this, IDC_TV_SCAN, kScanFirstRowX, 8, kScanWidth, 23);
     }
@@ -182,6 +201,10 @@ void CTranslationView::PlaceGrid(int kind, int position, int count)
     if (OutputMode == 1 || ScanButtonBelow) {
         Y0 = 80;
         A = H - 35;
+    }
+    if (ScanButtonOwnRow) {
+        Y0 += kScanRowHeight;
+        A -= kScanRowHeight;
     }
     const int G = (A - 165) / count - 18;
     CDatatbl* grid = nullptr;

@@ -257,7 +257,8 @@ void CTargetView::LayoutControls()
     if (CWnd* trigger = GetDlgItem(IDC_TG_EXPORT_TRIGGER))
         trigger->MoveWindow(0, height - 140, 9, 9);
     LayoutTopRow(width - 10);
-    SetScrollSizes(MM_TEXT, CSize(width - 10, height - 131));
+    // On a screen narrower than the row of buttons the bar reaches its end.
+    SetScrollSizes(MM_TEXT, CSize(std::max<LONG>(width - 10, GetControlsExtent().cx), height - 131));
 }
 
 // The template's one row of controls above the grid is wider than a monitor

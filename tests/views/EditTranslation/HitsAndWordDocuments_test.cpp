@@ -257,7 +257,7 @@ TEST_F(TargetTextHitsTest, TheExportTextDialogShowsEveryControlWholeAndApart)
     struct Screen {
         int w, h;
     };
-    for (Screen screen : {Screen{1024, 768}, Screen{1280, 1024}}) {
+    for (Screen screen : {Screen{800, 600}, Screen{1024, 768}, Screen{1280, 1024}}) {
         AfxSetMonitorSize(screen.w, screen.h);
         CEditTranslationView* view = Open();
         ASSERT_NE(view, nullptr);

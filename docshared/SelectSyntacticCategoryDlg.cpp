@@ -508,7 +508,6 @@ void CSelectSyntacticCategoryDlg::OnUpdateOntology()
     // folder's own, and nothing of that project is read.
     if (AfxFileExists(Document->ProjectDatabaseFile(Document->CurrentLanguage)))
         Document->LoadSourceDatabaseNames();
-    const CString currentVersion = Document->ReadOntologyVersion(Document->OntologyDatabaseName);
     const CString folder = AfxGetCurrentDirectory();
     CString path;
     for (;;) {
@@ -521,10 +520,14 @@ void CSelectSyntacticCategoryDlg::OnUpdateOntology()
         AfxMessageBox(u"You must choose a file called 'Ontology.mdb' in order to update your ontology and target "
                       u"language projects.");
     }
-    const CString chosenVersion = Document->ReadOntologyVersion(path);
+    // The file is the installed one only when it holds its concepts: a
+    // version label alone tells nothing (Export Ontology offers the
+    // installed one for a file of other concepts).
+    const CString currentVersion = Document->ReadOntologyVersion(Document->OntologyDatabaseName);
+    const BOOL same = Document->ReadOntologyVersion(path) == currentVersion && Document->HoldsInstalledConcepts(path);
     Document->CloseDatabase();
     SetCurrentDirectory(folder);
-    if (chosenVersion == currentVersion) {
+    if (same) {
         AfxMessageBox(u"The current ontology is the same version as the ontology that you just selected.  Therefore "
                       u"you do not need to go through the ontology update process.");
         return;

@@ -90,13 +90,21 @@ std::vector<int> MatchConcepts(const std::vector<CString>& names, const std::vec
 BOOL MappingRecordHasData(const CString& record);
 
 // Where each concept of the lexicon finds its row: rows whose kept concept is
-// there go to its place, the rest are matched by MatchConcepts. place[m] is
-// the row for concept m (-1 for an empty row); left holds the rows put beside
-// no concept. Rows past the kept list have no concept to be matched by.
+// there go to its place (equal concepts whose number changed by their
+// neighbours), the rest are matched by MatchConcepts; a gloss alone joins
+// nothing. A lexicon that is the kept list with one concept put in gives that
+// concept the empty row. place[m] is the row for concept m (-1 for an empty
+// row); left holds the rows put beside no concept. Rows past the kept list
+// have no concept to be matched by.
 struct Placement {
     std::vector<long> place;
     std::vector<long> left;
 };
 Placement PlaceRows(const std::vector<ConceptIdentity>& kept, long rows, const std::vector<ConceptIdentity>& lexicon);
+
+// The place of the one concept the lexicon has more than the kept list (one
+// row each), when it is that list with one concept put in, by root and gloss;
+// -1 otherwise.
+long InsertedAt(const std::vector<ConceptIdentity>& kept, long rows, const std::vector<ConceptIdentity>& lexicon);
 
 }  // namespace kept_concepts

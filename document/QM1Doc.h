@@ -919,9 +919,10 @@ public:
     // table; nothing else is ever opened for writing.
     static BOOL IsTargetProjectFileName(const CString& fileName, BOOL forOntology);
     static BOOL IsProjectDatabaseFile(const CString& fileName);
-    // Removes what a new project stopped while being set up left in the
-    // program folder (its file under a leading ".", with the engine's side
-    // files), so that no list offers it and its name is free again.
+    // Removes what a new project stopped while being set up, or an ontology
+    // export stopped while being made, left in the program folder (its file
+    // under a leading ".", with the engine's side files), so that no list
+    // offers it, no start takes it for anything and its name is free again.
     static void RemoveUnfinishedNewProjects();
     // The project files of the program folder that a walk visits, in the
     // order the folder lists them, each as "<name>.mdb"; then the open
@@ -958,11 +959,16 @@ public:
     // is read again.
     BOOL RunAsOneChange(const CString& database, LPCTSTR failureLeadIn, BOOL undoOnShownFailure,
         const std::function<BOOL()>& change);
-    // Brings every project to "Ontology.new"; the current language is kept.
-    // A project that could not be brought to it keeps its old mappings (said).
-    // FALSE when a project could not be updated (said); those are added to
-    // `refused` when given.
+    // Brings every project to the ontology just installed; the current
+    // language is kept. A project that could not be brought to it keeps its
+    // old mappings (said) and is moved at its opening. FALSE when a project
+    // could not be updated (said); those are added to `refused` when given.
     BOOL UpdateAllTargetDatabasesForOntology(std::vector<CString>* refused = nullptr);
+    // Every project of an earlier version in the folder brought forward by
+    // its history beside the installed ontology's concepts, before a new
+    // ontology is put in place; the ones that could not be are added to
+    // `behind`.
+    void BringEarlierProjectsForward(std::vector<CString>* behind);
 
     // ---- Changes that span databases ---------------------------------------
     // A change of the ontology (or of a Hebrew or Greek lexicon) that other
@@ -1104,13 +1110,15 @@ public:
                             BOOL* moved = nullptr, BOOL quiet = FALSE,
                             const std::function<BOOL()>& bringForward = {});
     // The same on the open project, in the caller's transaction; the
-    // sentences of what was set aside are added to `report`. An engine error
-    // propagates. TRUE when a row moved. A version given is the ontology's,
-    // stored as the one the project follows. A table with fewer rows than
-    // the concepts it keeps is left as it is and named in `shortTable`.
+    // sentences of what was set aside or came back are added to `report`.
+    // A move also takes in the project's own concepts that the lexicons now
+    // hold. An engine error propagates. TRUE when a row moved. A version
+    // given is the ontology's, stored as the one the project follows. A
+    // table with fewer rows than the concepts it keeps is left as it is and
+    // named in `shortTable`.
     BOOL AlignOpenProject(const std::vector<kept_concepts::LexiconList>& lexicons, CString& report,
                           const CString& ontologyVersion = CString(), CString* shortTable = nullptr);
-    // Each of the open project's own concepts that a new ontology holds (by
+    // Each of the open project's own concepts that an ontology now holds (by
     // root and gloss) stands as its concept from now on: its mapping goes to
     // the concept's row, left empty by the move, and its own row goes; in the
     // caller's transaction, an engine error propagates.
@@ -1135,6 +1143,13 @@ public:
     // "Ontology.mdb" is replaced by a rename that keeps the old file when it
     // fails, once every project has followed it or keeps it pending.
     void CheckForNewOntology(BOOL ask);
+    // The end of an installation once the new ontology is in place (also at
+    // the start after one stopped there): the master copy, then every
+    // project moved to the installed concepts, then the mark goes.
+    void FinishInstalledOntology();
+    // Whether an ontology file (by its path) holds the concepts of the
+    // ontology the document reads, in their order, whatever its version.
+    BOOL HoldsInstalledConcepts(const CString& ontologyPath);
     // 0 equal, 1 the project's version is the lower, -1 otherwise.
     int CompareOntologyVersions();
     CString ReadOntologyVersion(CString database);
@@ -1147,7 +1162,8 @@ public:
     // of it, and FALSE with the engine's reason in `failure` (empty when the
     // file could not be opened, which was said).
     BOOL CarryConceptDataIntoNewOntology(BOOL markBegun, CString& failure);
-    // FALSE when the project's update was undone by a failure (said).
+    // The current project moved to the installed ontology's concepts
+    // (AlignMappingTables); FALSE when it was undone by a failure (said).
     BOOL UpdateTargetDatabaseForOntology();
     void ApplyNewOntologyToCategory(int category);
     // How one category's mapping rows follow a new ontology: each old
@@ -1184,22 +1200,25 @@ public:
     BOOL SetAsideChangeHistory(const CString& database);
     // The installed ontology's log and pending rows, in place of any of the
     // file's own, for a file (by its path) about to take its place; FALSE
-    // after a message.
-    BOOL CarryChangeLogIntoFile(const CString& path);
+    // after a message. With markBegun it takes the mark of an installation
+    // begun along, in the same change.
+    BOOL CarryChangeLogIntoFile(const CString& path, BOOL markBegun = FALSE);
     // Ontology.mstr, when there, in place of the ontology just installed,
     // with its log; a plain message when it cannot be. FALSE when it could
     // not be moved into place, so that the next start tries again.
     BOOL InstallMasterOntology();
     // The mapping record of the current row of a mapping table.
     CString ReadMappingRecord(CDaoRecordset& rs, int category);
-    // Rewrites every concept table of "Ontology.new" with the flagged
-    // concepts; FALSE (after the failure was shown) when it could not.
-    BOOL ExportFlaggedConcepts(CString version);
-    // Rewrites every concept table of "Ontology.new" with the concepts of the
-    // source lists (the project's own in their merged places): name, gloss
-    // and level. The version is stamped only when every table was written;
-    // FALSE (after the failures were shown) otherwise.
-    BOOL ImportNewOntologyRoots(CString version);
+    // Rewrites every concept table of "Ontology.new" (or of the export file
+    // named, which the export makes first) with the flagged concepts; FALSE
+    // (after the failure was shown) when it could not.
+    BOOL ExportFlaggedConcepts(CString version, const CString& file = u"Ontology.new");
+    // Rewrites every concept table of "Ontology.new" (or of the export file
+    // named) with the concepts of the source lists (the project's own in
+    // their merged places): name, gloss and level. The version is stamped
+    // only when every table was written; FALSE (after the failures were
+    // shown) otherwise.
+    BOOL ImportNewOntologyRoots(CString version, const CString& file = u"Ontology.new");
     // The concept data of the installed ontology that a new one takes over:
     // one record per row of the category, eleven fields each ended by ">|<".
     CStringArray EnglishLexiconRecords;
@@ -1526,7 +1545,9 @@ public:
     // Semantic domains: the category's names joined by "|" (SemanticDomainNames),
     // an entry's joined by ", " (its SemanticDomains).
     CString GetSemanticDomainNames(int category, CString database);
-    void SetSemanticDomainNames(int category, CString names);
+    // FALSE (after saying why) when the names could not be stored; a
+    // category without its row stores nothing and fails nothing.
+    BOOL SetSemanticDomainNames(int category, CString names);
     void RenameSemanticDomain(int category, CString oldName, CString newName);
     void DeleteSemanticDomain(int category, CString name);
 

@@ -296,30 +296,7 @@ BOOL CQM1Doc::UpdateAllTargetDatabasesForOntology(std::vector<CString>* refused)
     // later.
     const CString language = CurrentLanguage;
     BOOL all = TRUE;
-    const CString installed = ReadOntologyVersion(u"Ontology.mdb");
-    const CString arriving = ReadOntologyVersion(u"Ontology.new");
     for (const CString& file : projects) {
-        // A project takes what it lacks of the installed ontology's log
-        // first; one that cannot is not in its order and takes the new one
-        // after that, from the log.
-        if (!TakeLoggedChanges(file, FALSE, nullptr)) {
-            all = FALSE;
-            if (refused)
-                refused->push_back(file);
-            continue;
-        }
-        // One that follows the new ontology already is left as it is (under
-        // one version label the concepts it keeps tell); one that follows
-        // neither takes the moves it lacks when it is opened.
-        const CString follows = ReadOntologyVersion(file);
-        if (!arriving.IsEmpty() && follows == arriving && arriving != installed)
-            continue;
-        if (!follows.IsEmpty() && !installed.IsEmpty() && follows != installed) {
-            all = FALSE;
-            if (refused)
-                refused->push_back(file);
-            continue;
-        }
         CurrentLanguage = file;
         if (!UpdateTargetDatabaseForOntology()) {
             all = FALSE;

@@ -464,7 +464,7 @@ BOOL CQM1Doc::CarryChangeLogInto(const CString& database, SpanningChange change,
     });
 }
 
-BOOL CQM1Doc::CarryChangeLogIntoFile(const CString& path)
+BOOL CQM1Doc::CarryChangeLogIntoFile(const CString& path, BOOL markBegun)
 {
     std::vector<LoggedChange> log;
     std::vector<PendingRow> carried;
@@ -479,6 +479,8 @@ BOOL CQM1Doc::CarryChangeLogIntoFile(const CString& path)
         CDaoTransaction transaction(db);
         DropChangeHistory(db);
         AddLackedHistory(db, log, carried);
+        if (markBegun)
+            AddInstallBegunRow(db);
         transaction.Commit();
         db.Close();
         return TRUE;

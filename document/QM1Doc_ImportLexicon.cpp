@@ -331,9 +331,12 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
     for (const CString& name : ours) {
         const TableKind kind = KindOf(name);
         if (kind == TableKind::Other) {
+            // Names that cannot be stored fail the import: the nouns would
+            // come without the domains their entries name.
             if (name == u"SemanticDomainNames" && hasDomains)
                 for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
-                    SetSemanticDomainNames(c, domainNames[c]);
+                    if (!SetSemanticDomainNames(c, domainNames[c]))
+                        return fail();
             continue;
         }
         // The lexical rules are replaced by the other project's, each added
@@ -388,9 +391,11 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
                 }
             } catch (const CDaoException&) {
             }
+            // A field that cannot be made fails the import: its words would
+            // come without that form.
             for (const CString& field : source.formFields) {
                 if (!have.count(field.str()) && !CreateField(field, dbText, 255, dbVariableField))
-                    break;
+                    return fail();
                 formFields.push_back(field);
             }
         }

@@ -252,30 +252,130 @@ void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons)
     }
 }
 
+namespace {
+
+using ConceptKey = std::pair<std::u16string, std::u16string>;
+
+ConceptKey KeyOf(const ConceptIdentity& c) { return {c.root.str(), c.gloss.str()}; }
+
+bool SameConcept(const ConceptIdentity& a, const ConceptIdentity& b) { return a.root == b.root && a.gloss == b.gloss; }
+
+// The equal concepts of one root and gloss: the rows that stand beside them
+// and the lexicon's places of them.
+struct EqualConcepts {
+    std::vector<long> rows;
+    std::vector<long> places;
+};
+
+// Equal concepts whose number changed (one of three removed, one added
+// beside a later equal): a row goes to the place whose neighbours are its
+// own, both of them, then one; what is left pairs up in order.
+void PairEqualConcepts(const EqualConcepts& equal, const std::vector<ConceptIdentity>& kept,
+                       const std::vector<ConceptIdentity>& lexicon, Placement& placement, std::vector<long>& unmatched)
+{
+    auto neighbours = [](const std::vector<ConceptIdentity>& list, long i) {
+        const auto at = static_cast<std::size_t>(i);
+        return std::make_pair(at > 0 ? KeyOf(list[at - 1]) : ConceptKey(),
+                              at + 1 < list.size() ? KeyOf(list[at + 1]) : ConceptKey());
+    };
+    std::vector<std::pair<ConceptKey, ConceptKey>> rowSides, placeSides;
+    for (const long row : equal.rows)
+        rowSides.push_back(neighbours(kept, row));
+    for (const long m : equal.places)
+        placeSides.push_back(neighbours(lexicon, m));
+    std::vector<bool> rowTaken(equal.rows.size()), placeTaken(equal.places.size());
+    auto pair = [&](const std::function<bool(std::size_t, std::size_t)>& fits) {
+        for (std::size_t r = 0; r < equal.rows.size(); ++r)
+            for (std::size_t p = 0; p < equal.places.size() && !rowTaken[r]; ++p)
+                if (!placeTaken[p] && fits(r, p)) {
+                    rowTaken[r] = placeTaken[p] = true;
+                    placement.place[static_cast<std::size_t>(equal.places[p])] = equal.rows[r];
+                }
+    };
+    pair([&](std::size_t r, std::size_t p) { return rowSides[r] == placeSides[p]; });
+    pair([&](std::size_t r, std::size_t p) { return rowSides[r].first == placeSides[p].first; });
+    pair([&](std::size_t r, std::size_t p) { return rowSides[r].second == placeSides[p].second; });
+    pair([](std::size_t, std::size_t) { return true; });
+    for (std::size_t r = 0; r < equal.rows.size(); ++r)
+        if (!rowTaken[r])
+            unmatched.push_back(equal.rows[r]);
+}
+
+}  // namespace
+
+long InsertedAt(const std::vector<ConceptIdentity>& kept, long rows, const std::vector<ConceptIdentity>& lexicon)
+{
+    if (rows != static_cast<long>(kept.size()) || lexicon.size() != kept.size() + 1)
+        return -1;
+    std::size_t at = 0;
+    while (at < kept.size() && SameConcept(kept[at], lexicon[at]))
+        ++at;
+    for (std::size_t r = at; r < kept.size(); ++r)
+        if (!SameConcept(kept[r], lexicon[r + 1]))
+            return -1;
+    return static_cast<long>(at);
+}
+
 Placement PlaceRows(const std::vector<ConceptIdentity>& kept, long rows, const std::vector<ConceptIdentity>& lexicon)
 {
     Placement placement;
     placement.place.assign(lexicon.size(), -1);
+    // One concept put in among the kept ones: every row keeps its concept,
+    // the new one gets an empty row where it was put, even beside an equal
+    // concept elsewhere in the list.
+    const long inserted = InsertedAt(kept, rows, lexicon);
+    if (inserted >= 0) {
+        for (long m = 0; m < static_cast<long>(lexicon.size()); ++m)
+            if (m != inserted)
+                placement.place[static_cast<std::size_t>(m)] = m < inserted ? m : m - 1;
+        return placement;
+    }
+    const long known = std::min(rows, static_cast<long>(kept.size()));
+    // Equal concepts (the same root and gloss) are told apart by their count
+    // k; where their number changed, k no longer tells, and their neighbours
+    // do.
+    std::set<ConceptKey> repeated;
+    for (long row = 0; row < known; ++row)
+        if (kept[static_cast<std::size_t>(row)].repeat > 0)
+            repeated.insert(KeyOf(kept[static_cast<std::size_t>(row)]));
+    for (const ConceptIdentity& c : lexicon)
+        if (c.repeat > 0)
+            repeated.insert(KeyOf(c));
+    std::map<ConceptKey, EqualConcepts> equals;
+    if (!repeated.empty()) {
+        for (long row = 0; row < known; ++row)
+            if (repeated.count(KeyOf(kept[static_cast<std::size_t>(row)])))
+                equals[KeyOf(kept[static_cast<std::size_t>(row)])].rows.push_back(row);
+        for (std::size_t m = 0; m < lexicon.size(); ++m)
+            if (repeated.count(KeyOf(lexicon[m])))
+                equals[KeyOf(lexicon[m])].places.push_back(static_cast<long>(m));
+        for (auto it = equals.begin(); it != equals.end();)
+            it = it->second.rows.size() == it->second.places.size() ? equals.erase(it) : std::next(it);
+    }
     std::map<std::tuple<std::u16string, std::u16string, long>, long> at;
     for (std::size_t m = 0; m < lexicon.size(); ++m)
         at[{lexicon[m].root.str(), lexicon[m].gloss.str(), lexicon[m].repeat}] = static_cast<long>(m);
     std::vector<long> unmatched;
+    for (const auto& [key, equal] : equals)
+        PairEqualConcepts(equal, kept, lexicon, placement, unmatched);
     for (long row = 0; row < rows; ++row) {
-        if (static_cast<std::size_t>(row) >= kept.size()) {
+        if (row >= known) {
             placement.left.push_back(row);
             continue;
         }
         const ConceptIdentity& c = kept[static_cast<std::size_t>(row)];
+        if (!equals.empty() && equals.count(KeyOf(c)))
+            continue;
         const auto found = at.find({c.root.str(), c.gloss.str(), c.repeat});
         if (found != at.end() && placement.place[static_cast<std::size_t>(found->second)] < 0)
             placement.place[static_cast<std::size_t>(found->second)] = row;
         else
             unmatched.push_back(row);
     }
-    // What identity leaves (a concept respelled, a gloss changed) is matched
-    // as a new ontology's concepts are, the whole lists compared (a name
-    // stands alone by its neighbours in both), onto concepts still without
-    // a row.
+    // What identity leaves (a concept's gloss changed) is matched as a new
+    // ontology's concepts are, the whole lists compared (a name stands alone
+    // by its neighbours in both), onto concepts still without a row. A gloss
+    // alone never joins a row to a concept: two concepts may share one.
     std::vector<CString> names, glosses, newNames, newGlosses;
     for (const ConceptIdentity& c : kept) {
         names.push_back(c.root);
@@ -287,33 +387,10 @@ Placement PlaceRows(const std::vector<ConceptIdentity>& kept, long rows, const s
     }
     const std::vector<int> counterpart = unmatched.empty() ? std::vector<int>()
                                                             : MatchConcepts(names, glosses, newNames, newGlosses);
-    std::vector<long> still;
     for (const long row : unmatched) {
         const int k = counterpart[static_cast<std::size_t>(row)];
         if (k >= 0 && placement.place[static_cast<std::size_t>(k)] < 0)
             placement.place[static_cast<std::size_t>(k)] = row;
-        else
-            still.push_back(row);
-    }
-    // A concept respelled keeps its gloss: a gloss that only one row and one
-    // concept still without a row hold joins them.
-    std::map<std::u16string, std::pair<int, long>> rowsOf, conceptsOf;
-    for (long row : still) {
-        auto& [count, where] = rowsOf[kept[static_cast<std::size_t>(row)].gloss.str()];
-        ++count;
-        where = row;
-    }
-    for (std::size_t m = 0; m < lexicon.size(); ++m)
-        if (placement.place[m] < 0) {
-            auto& [count, where] = conceptsOf[lexicon[m].gloss.str()];
-            ++count;
-            where = static_cast<long>(m);
-        }
-    for (long row : still) {
-        const std::u16string gloss = kept[static_cast<std::size_t>(row)].gloss.str();
-        const auto other = conceptsOf.find(gloss);
-        if (!gloss.empty() && rowsOf[gloss].first == 1 && other != conceptsOf.end() && other->second.first == 1)
-            placement.place[static_cast<std::size_t>(other->second.second)] = row;
         else
             placement.left.push_back(row);
     }
@@ -376,20 +453,6 @@ void WriteRowValues(CDaoRecordset& rs, const std::vector<COleVariant>& now, cons
     rs.Update();
 }
 
-// Whether the lexicon is the kept list (one row each) with one concept put
-// in among them.
-bool OneConceptInserted(const std::vector<ConceptIdentity>& kept, long rows,
-                        const std::vector<ConceptIdentity>& lexicon)
-{
-    if (rows != static_cast<long>(kept.size()) || lexicon.size() != kept.size() + 1)
-        return false;
-    std::size_t at = 0;
-    while (at < kept.size() && kept[at] == lexicon[at])
-        ++at;
-    return std::equal(kept.begin() + static_cast<std::ptrdiff_t>(at), kept.end(),
-                      lexicon.begin() + static_cast<std::ptrdiff_t>(at) + 1);
-}
-
 // The lexicons read, by their file's path and language, with the file's
 // version then.
 struct ReadLexicon {
@@ -421,6 +484,97 @@ CString RemovedSentence(const CString& conceptTable, const ConceptIdentity& c)
                     u"remove it.",
                     conceptTable.GetString(), c.root.GetString(), c.gloss.GetString());
     return sentence;
+}
+
+CString BackSentence(const CString& conceptTable, const ConceptIdentity& c)
+{
+    CString sentence;
+    sentence.Format(u"The following word is in the %s again: %s - %s.  Its mappings, kept aside when it was removed, "
+                    u"are beside it again.",
+                    conceptTable.GetString(), c.root.GetString(), c.gloss.GetString());
+    return sentence;
+}
+
+// A row kept aside, as the project keeps it.
+struct KeptAside {
+    long id = 0;
+    ConceptIdentity identity;
+    CString record;
+};
+
+std::vector<KeptAside> KeptAsideFor(CDaoDatabase& db, const CString& mappingTable)
+{
+    std::vector<KeptAside> aside;
+    if (!spanning_rows::DatabaseHasTable(db, SetAsideTable))
+        return aside;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT * FROM SetAsideMappings WHERE MappingTable=? ORDER BY ID",
+            {COleVariant(mappingTable)});
+    for (; !rs.IsEOF(); rs.MoveNext())
+        aside.push_back({rs.GetFieldValue(u"ID").ToLong(),
+                         {TextOf(rs.GetFieldValue(u"Roots")), TextOf(rs.GetFieldValue(u"Gloss")),
+                          rs.GetFieldValue(u"Repeat").ToLong()},
+                         TextOf(rs.GetFieldValue(u"Record"))});
+    return aside;
+}
+
+// The rows kept aside that go back beside a concept of the lexicon without
+// a row: one of the same root and gloss (exactly: "Orpa" is not "Orpah"),
+// the same k first. By concept, the index of its row in `aside`.
+std::map<long, std::size_t> ComingBack(const std::vector<KeptAside>& aside, const Placement& placement,
+                                       const std::vector<ConceptIdentity>& lexicon)
+{
+    std::map<long, std::size_t> back;
+    if (aside.empty())
+        return back;
+    std::map<ConceptKey, std::vector<std::size_t>> byConcept;
+    for (std::size_t a = 0; a < aside.size(); ++a)
+        if (!aside[a].identity.root.IsEmpty() || !aside[a].identity.gloss.IsEmpty())
+            byConcept[KeyOf(aside[a].identity)].push_back(a);
+    for (std::size_t m = 0; m < lexicon.size(); ++m) {
+        if (placement.place[m] >= 0)
+            continue;
+        const auto found = byConcept.find(KeyOf(lexicon[m]));
+        if (found == byConcept.end() || found->second.empty())
+            continue;
+        std::vector<std::size_t>& rows = found->second;
+        auto pick = std::find_if(rows.begin(), rows.end(),
+                                 [&](std::size_t a) { return aside[a].identity.repeat == lexicon[m].repeat; });
+        if (pick == rows.end())
+            pick = rows.begin();
+        back[static_cast<long>(m)] = *pick;
+        rows.erase(pick);
+    }
+    return back;
+}
+
+// A row's values with a mapping record's columns put in: the record's parts
+// in its order, the last column of the category taking the rest.
+std::vector<COleVariant> ValuesWithRecord(CDaoRecordset& rs, std::vector<COleVariant> values, const CString& record,
+                                          int category)
+{
+    static const char16_t* const columns[] = {u"Mappings", u"Expansion Rule", u"Expansion Rule Status",
+        u"Expansion Rule BreakPoint", u"Collocation Correction Rule", u"Comment", u"Comment Fonts",
+        u"Thing-Thing Relationships"};
+    const std::size_t fixed = category == 1 ? 8 : 7;
+    std::vector<CString> parts = SplitAt(record, u"~!~");
+    for (std::size_t k = fixed; k < parts.size(); ++k)
+        parts[fixed - 1] += u"~!~" + parts[k];
+    parts.resize(fixed);
+    for (short f = 0; f < rs.GetFieldCount() && static_cast<std::size_t>(f) < values.size(); ++f) {
+        CDaoFieldInfo info;
+        rs.GetFieldInfo(f, info);
+        for (std::size_t k = 0; k < fixed; ++k) {
+            if (info.m_strName.CompareNoCase(columns[k]) != 0)
+                continue;
+            long number = 0;
+            if (k == 3)
+                CQM1Doc::ReadStoredNumber(parts[k], number);
+            values[static_cast<std::size_t>(f)] =
+                k == 3 ? COleVariant(static_cast<short>(std::clamp(number, -32768L, 32767L))) : COleVariant(parts[k]);
+        }
+    }
+    return values;
 }
 
 }  // namespace
@@ -534,6 +688,10 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
         rs.Open(dbOpenTable, lexicon.mappingTable);
         const StoredRows stored = ReadStoredRows(*this, rs, category);
         const Placement placement = PlaceRows(kept, static_cast<long>(stored.values.size()), lexicon.concepts);
+        // A row kept aside comes back when its concept does, read before
+        // this move keeps any of its own aside.
+        const std::vector<KeptAside> aside = KeptAsideFor(db, lexicon.mappingTable);
+        const std::map<long, std::size_t> back = ComingBack(aside, placement, lexicon.concepts);
         // A row put beside no concept is kept aside, never lost; a blank one
         // carries nothing.
         for (const long row : placement.left) {
@@ -558,7 +716,7 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
         // is a new row's defaults, its mapping empty, as the insertion makes
         // it. Any other empty row is written as a new ontology's move writes
         // one: its texts empty, its breakpoint 0.
-        const bool oneInserted = OneConceptInserted(kept, rows, lexicon.concepts);
+        const bool oneInserted = InsertedAt(kept, rows, lexicon.concepts) >= 0;
         std::vector<COleVariant> blank;
         for (short f = 0; f < rs.GetFieldCount(); ++f) {
             CDaoFieldInfo info;
@@ -587,13 +745,29 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
             for (short f = 0; f < rs.GetFieldCount(); ++f)
                 now.push_back(rs.GetFieldValue(f));
             const long from = placement.place[static_cast<std::size_t>(m)];
-            WriteRowValues(rs, now, from >= 0 ? stored.values[static_cast<std::size_t>(from)] : blank,
+            const auto coming = back.find(m);
+            WriteRowValues(rs, now,
+                           from >= 0              ? stored.values[static_cast<std::size_t>(from)]
+                           : coming != back.end() ? ValuesWithRecord(rs, blank, aside[coming->second].record, category)
+                                                  : blank,
                            stored.idField);
         }
         rs.Close();
+        for (const auto& [m, a] : back) {
+            CDaoRecordset taken(&db);
+            taken.Open(dbOpenDynaset, u"SELECT * FROM SetAsideMappings WHERE ID=?", {COleVariant(aside[a].id)});
+            if (!taken.IsEOF())
+                taken.Delete();
+            report += (report.IsEmpty() ? CString() : CString(u"\n\n")) +
+                      BackSentence(lexicon.conceptTable, lexicon.concepts[static_cast<std::size_t>(m)]);
+        }
         KeepFor(db, lexicon.mappingTable, lexicon.concepts);
         moved = TRUE;
     }
+    // The project's own concepts that an ontology now holds are taken into
+    // its rows, with the move.
+    if (moved)
+        TakeOwnConceptsIntoOntology(lexicons);
     // The version is kept as before: the ontology the project follows.
     if (!ontologyVersion.IsEmpty() && !VersionOf(db).IsEmpty() && VersionOf(db) != ontologyVersion) {
         CDaoRecordset rs(&db);
@@ -652,9 +826,20 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
         read = ReadLexiconConcepts(CString(), ontology);
         lexicons = &read;
     }
+    // The project follows the version of the ontology whose concepts it
+    // stands beside.
+    const bool english = std::any_of(lexicons->begin(), lexicons->end(),
+                                     [](const LexiconList& l) { return l.mappingTable.Find(u"_English") >= 0; });
+    CString version;
+    try {
+        if (english && ontology.Find(u'/') < 0 && OpenDatabase(ontology))
+            version = VersionOf(*CurrentDatabase);
+    } catch (const CDaoException&) {
+        // An ontology without its version leaves the project's as it is.
+    }
     // Nothing changed since the project last stood beside these concepts:
     // each table's kept digest is its lexicon's and it has a row for each,
-    // and nothing more is read.
+    // and it follows the ontology's version; nothing more is read.
     if (!bringForward) {
         try {
             if (OpenDatabase(project) && kept_concepts::KeepsConcepts(*CurrentDatabase)) {
@@ -685,21 +870,16 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
                     for (std::size_t k = 0; k < wanted.size() && current; ++k)
                         current = !rs.IsEOF() && rs.GetFieldValue(static_cast<short>(k)).ToLong() == wanted[k];
                 }
+                if (current && !version.IsEmpty()) {
+                    const CString follows = VersionOf(*CurrentDatabase);
+                    current = follows.IsEmpty() || follows == version;
+                }
                 if (current)
                     return TRUE;
             }
         } catch (const CDaoException&) {
             // Read again, and said, by the move below.
         }
-    }
-    const bool english = std::any_of(lexicons->begin(), lexicons->end(),
-                                     [](const LexiconList& l) { return l.mappingTable.Find(u"_English") >= 0; });
-    CString version;
-    try {
-        if (english && ontology.Find(u'/') < 0 && OpenDatabase(ontology))
-            version = VersionOf(*CurrentDatabase);
-    } catch (const CDaoException&) {
-        // An ontology without its version leaves the project's as it is.
     }
     CString report;
     CString shortTable;

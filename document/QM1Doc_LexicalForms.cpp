@@ -506,22 +506,24 @@ CString CQM1Doc::GetSemanticDomainNames(int category, CString database)
     }
 }
 
-void CQM1Doc::SetSemanticDomainNames(int category, CString names)
+BOOL CQM1Doc::SetSemanticDomainNames(int category, CString names)
 {
     if (!CheckStoredTextLength(names) || !OpenCategoryRows(u"SemanticDomainNames", category, CString()))
-        return;
+        return FALSE;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
         if (rs.IsEOF())
-            return;
+            return TRUE;
         rs.Edit();
         rs.SetFieldValue(u"DomainNames", names);
         rs.Update();
+        return TRUE;
     } catch (const CDaoException& e) {
         if (rs.GetEditMode() != dbEditNone)
             rs.CancelUpdate();
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
     }
+    return FALSE;
 }
 
 namespace {

@@ -143,14 +143,15 @@ BOOL kept_concepts::MappingRecordHasData(const CString& record)
 
 namespace {
 
-// Roots and glosses of a concept table of a database file, read without any
-// message; FALSE when the file or the table cannot be read.
+// Roots and glosses of a concept table of a database file (a program
+// folder's file by its name, or a path), read without any message; FALSE
+// when the file or the table cannot be read.
 BOOL ReadConceptKeys(const CString& file, const CString& table, std::vector<CString>& keys)
 {
     keys.clear();
     try {
         CDaoDatabase database;
-        database.Open(GetProgramFolder() + file, FALSE, TRUE, u"");
+        database.Open(file.Find(u'/') >= 0 ? file : GetProgramFolder() + file, FALSE, TRUE, u"");
         CDaoRecordset rs(&database);
         rs.Open(dbOpenTable, table);
         for (; !rs.IsEOF(); rs.MoveNext())
@@ -180,9 +181,9 @@ BOOL SameConceptOrder(const CString& first, const CString& second)
 // it: the export is a copy of the installed ontology, and the changes it
 // keeps for this installation's projects mean nothing to another's. FALSE
 // after a message.
-BOOL DropHistoryOfExport(CQM1Doc& doc)
+BOOL DropHistoryOfExport(CQM1Doc& doc, const CString& file)
 {
-    if (!doc.OpenDatabase(NewOntologyFile))
+    if (!doc.OpenDatabase(file))
         return FALSE;
     try {
         spanning_rows::DropChangeHistory(*doc.CurrentDatabase);
@@ -204,11 +205,12 @@ CString BecauseOf(const DaoFilePlacement& placed)
 
 void CQM1Doc::CheckForNewOntology(BOOL ask)
 {
-    // A mark left in the installed ontology (stopped right after its rename)
-    // goes, once the master copy that may follow it is in place, so that no
-    // copy of it passes for a begun installation.
-    if (HasOntologyInstallMark(InstalledOntologyFile) && InstallMasterOntology())
-        SetOntologyInstallMark(InstalledOntologyFile, FALSE);
+    // A mark left in the installed ontology (stopped after its rename) goes
+    // once the master copy that may follow it is in place and every project
+    // reached has moved to it, so that no copy of it passes for a begun
+    // installation.
+    if (HasOntologyInstallMark(InstalledOntologyFile))
+        FinishInstalledOntology();
     if (!ProgramFileExists(NewOntologyFile))
         return;
     // An installation that was stopped (killed) after it began has projects
@@ -262,15 +264,17 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
         OntologyDatabaseName = ontologyDatabase;
         return;
     }
-    std::vector<CString> refused;
-    UpdateAllTargetDatabasesForOntology(&refused);
-    // The projects that took the new ontology follow it from now on, so it
-    // is installed with them; one that could not take it keeps its old rows
-    // and takes the new ontology from a pending row of it when it can, and
-    // is not opened before. The row is written before the rename, which
-    // makes it the installed ontology's; a repeat of a stopped installation
-    // writes it again for the projects still without it.
-    if (!KeepOntologyPendingFor(refused)) {
+    // A project of an earlier version is brought forward beside the
+    // installed ontology's concepts first, so that it keeps them and moves
+    // to the new ones as every other project does. One that cannot comes
+    // forward by the log when it is opened.
+    std::vector<CString> behind;
+    BringEarlierProjectsForward(&behind);
+    // The move from the installed ontology goes into the log, for a project
+    // of an earlier version that is not brought forward now. The row is
+    // written before the rename, which makes it the installed ontology's; a
+    // repeat of a stopped installation writes it again only when missing.
+    if (!KeepOntologyPendingFor(behind)) {
         AfxMessageBox(u"The new ontology has not been installed yet, because not every target language database "
                       u"could be updated.  Your Ontology.mdb has not been changed; the update will be completed at "
                       u"the next start.");
@@ -279,29 +283,42 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
         return;
     }
 
-    // One rename puts the new file in place of the old, once the new file
-    // alone holds every change written into it (what stays in its log would
-    // not follow it to its new name): when it cannot, the old ontology is
-    // still there, and the new one is offered again (the projects that
-    // already follow it are then left as they are).
+    // The ontology is written before any project moves: one rename puts the
+    // new file in place of the old, once the new file alone holds every
+    // change written into it (what stays in its log would not follow it to
+    // its new name). When it cannot, no project has moved, and the new
+    // ontology is installed at the next start without asking again.
     CloseDatabase();
     const DaoFilePlacement placed = DaoMoveDatabaseFile(GetProgramFolder() + NewOntologyFile,
                                                         GetProgramFolder() + InstalledOntologyFile,
                                                         MOVEFILE_REPLACE_EXISTING);
-    const BOOL installed = placed.done;
-    // The installed ontology keeps its mark until a master copy has been put
-    // in place (a start after a kill or a failed move finishes that), then
-    // none: a copy of it may be the next new one.
-    if (installed) {
-        if (InstallMasterOntology())
-            SetOntologyInstallMark(InstalledOntologyFile, FALSE);
-    } else {
+    if (!placed.done) {
         AfxMessageBox(u"The new ontology could not be installed: Ontology.new could not take the place of "
                       u"Ontology.mdb" + BecauseOf(placed) + u".  Your Ontology.mdb has not been changed, and the new "
                       u"ontology will be offered again at the next start.");
+        CurrentSourceTextType = sourceTextType;
+        OntologyDatabaseName = ontologyDatabase;
+        return;
     }
+    FinishInstalledOntology();
+    CurrentSourceTextType = sourceTextType;
+    OntologyDatabaseName = ontologyDatabase;
+}
 
-    if (installed && !refused.empty()) {
+void CQM1Doc::FinishInstalledOntology()
+{
+    // The installed ontology keeps its mark until a master copy has been put
+    // in place and the projects have moved (a start after a kill or a failed
+    // move finishes that), then none: a copy of it may be the next new one.
+    if (!InstallMasterOntology())
+        return;
+    // Every project reached moves to the installed concepts by the one
+    // routine every opening uses; one not reached (away, refusing) moves the
+    // same way at its opening.
+    std::vector<CString> refused;
+    UpdateAllTargetDatabasesForOntology(&refused);
+    SetOntologyInstallMark(InstalledOntologyFile, FALSE);
+    if (!refused.empty()) {
         CString list;
         for (std::size_t k = 0; k < refused.size(); ++k)
             list += (k == 0 ? CString() : k + 1 == refused.size() ? CString(u" and ") : CString(u", ")) + refused[k];
@@ -312,8 +329,6 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
                        list.GetString(), list.GetString());
         AfxMessageBox(message);
     }
-    CurrentSourceTextType = sourceTextType;
-    OntologyDatabaseName = ontologyDatabase;
 }
 
 BOOL CQM1Doc::InstallMasterOntology()
@@ -327,7 +342,8 @@ BOOL CQM1Doc::InstallMasterOntology()
         AfxMessageBox(u"Ontology.mstr has not been installed, because its concepts are not those of the new "
                       u"ontology that your target language databases now follow.  Ontology.mdb is the new "
                       u"ontology.");
-    } else if (!CarryChangeLogIntoFile(GetProgramFolder() + MasterOntologyFile)) {
+    } else if (!CarryChangeLogIntoFile(GetProgramFolder() + MasterOntologyFile,
+                                       HasOntologyInstallMark(InstalledOntologyFile))) {
         // Without the log the projects not reached now could never take
         // the new ontology's move.
         AfxMessageBox(u"Ontology.mstr has not been installed, because the changes that Ontology.mdb keeps for "
@@ -369,6 +385,15 @@ BOOL CQM1Doc::KeepOntologyPendingFor(const std::vector<CString>& projects)
     change.rowOrder = remaps.empty() || !moves ? CString() : OntologyRemapText(remaps);
     change.newName = ReadOntologyVersion(NewOntologyFile);
     return CarryChangeLogInto(NewOntologyFile, change, ReadOntologyVersion(InstalledOntologyFile));
+}
+
+BOOL CQM1Doc::HoldsInstalledConcepts(const CString& ontologyPath)
+{
+    CloseDatabase();
+    const CString installed = spanning_rows::DatabaseFileName(OntologyDatabaseName.IsEmpty()
+                                                                  ? CString(InstalledOntologyFile)
+                                                                  : OntologyDatabaseName);
+    return SameConceptOrder(ontologyPath, installed);
 }
 
 int CQM1Doc::CompareOntologyVersions()
@@ -450,60 +475,44 @@ BOOL CQM1Doc::UpdateTargetDatabaseForOntology()
 {
     if (GetFlagProperty(3))
         return TRUE;
-    // A project that already follows the new ontology (an installation that
-    // could not rename its file is offered again) keeps its mappings: they
-    // would otherwise be moved a second time.
-    const CString newVersion = ReadOntologyVersion(NewOntologyFile);
-    // A project that keeps its concepts tells by them whether it follows the
-    // new ontology already; one of an earlier version by its version.
-    const BOOL keeps = KeepsConcepts(CurrentLanguage);
-    const std::vector<kept_concepts::LexiconList> delivered = ReadConceptsOf(NewOntologyFile, u"English");
-    const std::vector<kept_concepts::LexiconList> standing =
-        keeps ? std::vector<kept_concepts::LexiconList>() : ReadLexiconConcepts();
-    if (keeps) {
-        if (!OpenDatabase(CurrentLanguage))
-            return FALSE;
-        BOOL follows = TRUE;
-        for (const kept_concepts::LexiconList& list : delivered)
-            follows = follows && (!spanning_rows::DatabaseHasTable(*CurrentDatabase, list.mappingTable) ||
-                                  kept_concepts::KeptFor(*CurrentDatabase, list.mappingTable) == list.concepts);
-        if (follows)
-            return TRUE;
-    } else if (!newVersion.IsEmpty() && GetProjectOntologyVersion() == newVersion &&
-               ReadOntologyVersion(InstalledOntologyFile) != newVersion) {
-        return TRUE;
-    }
-    for (int category = 1; category <= SourceCategoryCount; ++category)
-        SetSourceConceptCount(category, LoadSourceLexicon(category, FALSE));
-    // Every mapping row of the project and the version that marks it as
-    // following the new ontology change together: a kill leaves the old rows
-    // with the old version (the next start installs it whole) or the new
-    // rows with the new one (the next start leaves them).
-    return ChangeProjectWhole(u"Couldn't update the record--Exception: ", [&] {
-        for (int category = 1; category <= SourceCategoryCount; ++category) {
-            // Concepts without a mapping row carry nothing; a category without
-            // concepts has no rows to read (and nothing to complain about).
-            CStringArray& mappings = SourceConceptMappings[category];
-            const int count = std::min(GetSourceConceptCount(category), static_cast<int>(mappings.GetSize()));
-            for (int i = 0; i < count; ++i)
-                mappings[i].Empty();
-            if (count > 0)
-                LoadConceptMappings(category);
-            ApplyNewOntologyToCategory(category);
+    // The project moves to the installed ontology's concepts as any opening
+    // moves it (its own concepts that the ontology now holds taken in), and
+    // follows its version.
+    const CString project = CurrentLanguage;
+    const std::vector<kept_concepts::LexiconList> lexicons = ReadLexiconConcepts(CString(), OntologyOfProject(project));
+    // The progress names the concept tables whose rows move.
+    CString tables;
+    try {
+        if (OpenDatabase(project)) {
+            const std::map<CString, CString> kept = kept_concepts::KeptDigests(*CurrentDatabase);
+            for (const kept_concepts::LexiconList& list : lexicons) {
+                const auto digest = kept.find(list.mappingTable);
+                if (list.mappingTable.Find(u"_English") >= 0 &&
+                    (digest == kept.end() || digest->second != kept_concepts::DigestOf(list)))
+                    tables += (tables.IsEmpty() ? CString() : CString(u", ")) + list.conceptTable;
+            }
         }
-        // The moved tables stand beside the new ontology's concepts, the
-        // others (of an earlier version's project) as they stand.
-        if (!OpenDatabase(CurrentLanguage))
-            return FALSE;
-        if (!keeps)
-            kept_concepts::KeepAsTheyStand(*CurrentDatabase, standing);
-        for (const kept_concepts::LexiconList& list : delivered)
-            if (spanning_rows::DatabaseHasTable(*CurrentDatabase, list.mappingTable))
-                kept_concepts::KeepFor(*CurrentDatabase, list.mappingTable, list.concepts);
-        TakeOwnConceptsIntoOntology(delivered);
-        SetProjectOntologyVersion(newVersion);
-        return TRUE;
-    });
+    } catch (const CDaoException&) {
+        tables.Empty();  // the move below reads the project again, and says what fails
+    }
+    CString title;
+    title.Format(u"Updating %s %s ...", project.GetString(), tables.GetString());
+    CProgressDlg progress;
+    progress.Create();
+    progress.SetTitle(title);
+    const BOOL done = AlignMappingTables(project, &lexicons);
+    progress.DestroyWindow();
+    CurrentLanguage = project;
+    return done;
+}
+
+void CQM1Doc::BringEarlierProjectsForward(std::vector<CString>* behind)
+{
+    for (const CString& file : FindProjectFiles(TRUE))
+        if (!KeepsConcepts(file) && !TakeLoggedChanges(file, FALSE, nullptr) && behind)
+            behind->push_back(file);
+    // The projects stay open for the walk that moves them once the new
+    // ontology is in place, which lets go of them.
 }
 
 void CQM1Doc::TakeOwnConceptsIntoOntology(const std::vector<kept_concepts::LexiconList>& delivered)
@@ -517,11 +526,14 @@ void CQM1Doc::TakeOwnConceptsIntoOntology(const std::vector<kept_concepts::Lexic
         if (list == delivered.end() || own.IsEmpty() || !spanning_rows::DatabaseHasTable(db, own) ||
             !spanning_rows::DatabaseHasTable(db, table))
             continue;
+        // Every move of a project asks; most have no own concepts to give.
+        CDaoRecordset concepts(&db);
+        concepts.Open(dbOpenDynaset, u"SELECT * FROM " + own);
+        if (concepts.IsEOF())
+            continue;
         CDaoRecordset mappings(&db);
         mappings.Open(dbOpenTable, table);
         const long rows = RowCount(mappings);
-        CDaoRecordset concepts(&db);
-        concepts.Open(dbOpenDynaset, u"SELECT * FROM " + own);
         for (; !concepts.IsEOF(); concepts.MoveNext()) {
             const CString root = TextOf(concepts.GetFieldValue(u"Roots"));
             const CString gloss = TextOf(concepts.GetFieldValue(u"LN Gloss"));
@@ -546,15 +558,10 @@ void CQM1Doc::TakeOwnConceptsIntoOntology(const std::vector<kept_concepts::Lexic
 
 void CQM1Doc::ApplyNewOntologyToCategory(int category)
 {
-    OntologyCategoryRemap remap;
-    if (!MatchNewOntologyCategory(category, remap))
-        return;
-    std::vector<CString> records;
-    for (std::size_t i = 0; i < remap.names.size(); ++i)
-        records.push_back(static_cast<INT_PTR>(i) < SourceConceptMappings[category].GetSize()
-                              ? SourceConceptMappings[category][static_cast<int>(i)]
-                              : CString());
-    RemapCategoryMappings(remap, records);
+    // The category's table alone, moved by the one routine.
+    const CString table = GetSourceCategorySingularName(category) + u"_Mappings_English";
+    std::vector<kept_concepts::LexiconList> lexicons = ReadLexiconConcepts(table, OntologyOfProject(CurrentLanguage));
+    AlignMappingTables(CurrentLanguage, &lexicons);
 }
 
 BOOL CQM1Doc::MatchNewOntologyCategory(int category, OntologyCategoryRemap& remap)
@@ -608,6 +615,10 @@ BOOL CQM1Doc::RemapCategoryMappings(const OntologyCategoryRemap& remap, const st
     progress.SetTitle(title);
     std::vector<CString> carried(newCount);
     std::vector<int> carriedFrom(newCount, -1);
+    // What no new concept takes is kept aside beside its old concept, never
+    // lost.
+    const std::vector<kept_concepts::ConceptIdentity> identities = kept_concepts::IdentitiesOf(names, glosses);
+    std::vector<int> aside;
     CString report;
     auto addToReport = [&report](const CString& sentence) {
         if (!report.IsEmpty())
@@ -626,6 +637,7 @@ BOOL CQM1Doc::RemapCategoryMappings(const OntologyCategoryRemap& remap, const st
                                 u"Adjustment rules, you should remove it.",
                                 table.GetString(), names[i].GetString(), glosses[i].GetString());
                 addToReport(sentence);
+                aside.push_back(i);
             }
             continue;
         }
@@ -641,6 +653,7 @@ BOOL CQM1Doc::RemapCategoryMappings(const OntologyCategoryRemap& remap, const st
                                 glosses[i].GetString(), table.GetString(), newNames[k].GetString(),
                                 newGlosses[k].GetString(), names[earlier].GetString(), glosses[earlier].GetString());
                 addToReport(sentence);
+                aside.push_back(earlier);
             }
         }
         carried[k] = records[i];
@@ -699,9 +712,20 @@ BOOL CQM1Doc::RemapCategoryMappings(const OntologyCategoryRemap& remap, const st
             }
             rs.Update();
         }
+        // The rows past the new concepts held what was carried or kept
+        // aside: none is left behind as a copy.
+        for (long rows = rs.GetRecordCount(); rows > newCount; --rows) {
+            rs.MoveLast();
+            rs.Delete();
+        }
+        CloseRecordset();
+        for (const int i : aside)
+            if (static_cast<std::size_t>(i) < identities.size() && static_cast<std::size_t>(i) < records.size())
+                kept_concepts::SetAside(*CurrentDatabase, mappingTable, identities[static_cast<std::size_t>(i)],
+                                        records[static_cast<std::size_t>(i)]);
     } catch (const CDaoException& e) {
-        if (rs.GetEditMode() != dbEditNone)
-            rs.CancelUpdate();
+        if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
         CloseRecordset();
         return FALSE;
@@ -823,13 +847,13 @@ BOOL CQM1Doc::ApplyPendingOntology(const CString& project, const CString& remapT
     return done && EngineFailuresShown == failures;
 }
 
-BOOL CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
+BOOL CQM1Doc::ExportFlaggedConcepts(CString /*version*/, const CString& file)
 {
     ShowWaitCursor();
     // Every table of the export file is rewritten in one change: a refused
     // row or a kill leaves the file as it was, never a table emptied.
-    const BOOL stored = ChangeDatabaseWhole(NewOntologyFile, u"Couldn't add a new record--Exception: ", [&] {
-        if (!DropHistoryOfExport(*this))
+    const BOOL stored = ChangeDatabaseWhole(file, u"Couldn't add a new record--Exception: ", [&] {
+        if (!DropHistoryOfExport(*this, file))
             return FALSE;
         for (int category = 1; category <= SourceCategoryCount; ++category) {
             const CString table = GetSourceConceptTableName(category);
@@ -845,7 +869,7 @@ BOOL CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
                 glosses.push_back(SourceConceptGlosses[category][i]);
                 levels.push_back(GetSourceConceptField(category, i, 13));
             }
-            if (!OpenDatabase(NewOntologyFile) || !TableExists(table) || !OpenTableRecordset(table))
+            if (!OpenDatabase(file) || !TableExists(table) || !OpenTableRecordset(table))
                 continue;
             CDaoRecordset& rs = *CurrentRecordset;
             try {
@@ -862,7 +886,7 @@ BOOL CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
     return stored;
 }
 
-BOOL CQM1Doc::ImportNewOntologyRoots(CString version)
+BOOL CQM1Doc::ImportNewOntologyRoots(CString version, const CString& file)
 {
     ShowWaitCursor();
     // Every concept's name, gloss and level is read before anything of the
@@ -907,13 +931,13 @@ BOOL CQM1Doc::ImportNewOntologyRoots(CString version)
     // tables and the version are one change of the file: a row the engine
     // refuses, or a kill, leaves the file as it was, never a table emptied.
     BOOL complete = TRUE;
-    const BOOL stored = ChangeDatabaseWhole(NewOntologyFile, u"Couldn't add a new record--Exception: ", [&] {
-        if (!DropHistoryOfExport(*this))
+    const BOOL stored = ChangeDatabaseWhole(file, u"Couldn't add a new record--Exception: ", [&] {
+        if (!DropHistoryOfExport(*this, file))
             return FALSE;
         for (int category = 1; category <= SourceCategoryCount; ++category) {
             const CString table = GetSourceConceptTableName(category);
             const Concepts& concepts = categories[static_cast<std::size_t>(category)];
-            if (!OpenDatabase(NewOntologyFile) || !TableExists(table) || !OpenTableRecordset(table)) {
+            if (!OpenDatabase(file) || !TableExists(table) || !OpenTableRecordset(table)) {
                 complete = FALSE;
                 continue;
             }
@@ -934,7 +958,7 @@ BOOL CQM1Doc::ImportNewOntologyRoots(CString version)
         // The stamp of SetOntologyVersion, with its outcome: one that cannot be
         // written leaves the export incomplete as well.
         if (complete)
-            complete = WriteFirstRowField(NewOntologyFile, u"OntologyVersion", u"Version", COleVariant(version));
+            complete = WriteFirstRowField(file, u"OntologyVersion", u"Version", COleVariant(version));
         return TRUE;
     });
     ShowArrowCursor();

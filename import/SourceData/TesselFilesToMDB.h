@@ -108,9 +108,15 @@ public:
     // as it was.
     BOOL WriteLexiconRoots(const CStringArray lists[], std::vector<int>& full, CString& error);
     // The start of both ontology exports: the new version asked for and
-    // "Ontology.mdb" copied over "Ontology.new"; FALSE (after saying why on
-    // a failed copy) when the export ends there. The wait cursor stays on.
+    // "Ontology.mdb" copied to the file the export is made under; FALSE
+    // (after saying why on a failed copy) when the export ends there. The
+    // wait cursor stays on.
     BOOL PrepareNewOntology(CString& version);
+    // The end of both: an export made whole (`written`) takes the name
+    // "Ontology.new" and is said exported; one that is not, or cannot take
+    // the name, goes and `notWritten` (or why it could not be placed) is
+    // said, an earlier "Ontology.new" left as it was.
+    void PlaceNewOntology(BOOL written, const CString& notWritten);
 
     // What a tool collected, shown in one box, each different text once.
     static void ShowCollectedMessages(const std::vector<CString>& texts);

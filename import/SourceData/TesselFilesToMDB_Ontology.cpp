@@ -13,6 +13,40 @@ const char16_t* const kExported = u"The ontology was successfully exported.  The
 // The flag column of the sibling edition's concepts.
 constexpr int kKavelField = 18;
 
+// The export is made under a name that no start takes for a delivered
+// ontology (a leading ".": a start clears such files away as a stopped run's)
+// and takes its own name only once it is whole, so that neither a failure
+// nor a kill leaves an "Ontology.new" that was not made.
+const CString kBuilding = u".Ontology.new.mdb";
+
+// The steps' own failure boxes would name the file the export is made
+// under, which the person never sees: they are held back, and the first
+// engine failure among them is the reason the export's own sentence gives.
+class HeldExportFailures : public CCollectedMessages {
+public:
+    HeldExportFailures() : m_before(CQM1Doc::EngineFailuresShown) {}
+    int MessageBox(const CString& text, const CString& caption, UINT type) override
+    {
+        if (m_reason.IsEmpty() && CQM1Doc::EngineFailuresShown != m_before)
+            m_reason = CQM1Doc::LastEngineFailure;
+        return CCollectedMessages::MessageBox(text, caption, type);
+    }
+    // " (the reason)", without the file when it is the export's; empty
+    // when no step gave one.
+    CString Reason() const
+    {
+        const CString own = u" (" + kBuilding + u")";
+        CString reason = m_reason;
+        if (reason.Right(own.GetLength()) == own)
+            reason = reason.Left(reason.GetLength() - own.GetLength());
+        return reason.IsEmpty() ? CString() : u" (" + reason + u")";
+    }
+
+private:
+    int m_before;
+    CString m_reason;
+};
+
 }  // namespace
 
 BOOL CTesselFilesToMDB::PrepareNewOntology(CString& version)
@@ -23,12 +57,39 @@ BOOL CTesselFilesToMDB::PrepareNewOntology(CString& version)
     Document->ShowWaitCursor();
     Document->CloseDatabase();
     const CString folder = GetProgramFolder();
-    if (!DaoCopyDatabaseFile(folder + u"Ontology.mdb", folder + u"Ontology.new", FALSE)) {
+    // What a stopped export left goes first.
+    DaoDeleteDatabaseFile(folder + kBuilding);
+    if (!DaoCopyDatabaseFile(folder + u"Ontology.mdb", folder + kBuilding, TRUE)) {
+        DaoDeleteDatabaseFile(folder + kBuilding);
         Document->ShowArrowCursor();
         AfxMessageBox(u"Unable to copy Ontology.mdb to Ontology.new.  Therefore the ontology was not exported.");
         return FALSE;
     }
     return TRUE;
+}
+
+void CTesselFilesToMDB::PlaceNewOntology(BOOL written, const CString& notWritten)
+{
+    Document->CloseDatabase();
+    const CString folder = GetProgramFolder();
+    CString failure = notWritten;
+    if (written) {
+        // One rename replaces an earlier export, once the new file alone
+        // holds every change written into it.
+        const DaoFilePlacement placed =
+            DaoMoveDatabaseFile(folder + kBuilding, folder + u"Ontology.new", MOVEFILE_REPLACE_EXISTING);
+        if (placed) {
+            Document->ShowArrowCursor();
+            AfxMessageBox(kExported);
+            return;
+        }
+        failure = u"'Ontology.new' could not be put in place" +
+                  (placed.engineReason.IsEmpty() ? CString() : u" (" + placed.engineReason + u")") +
+                  u", so the ontology was not exported.";
+    }
+    DaoDeleteDatabaseFile(folder + kBuilding);
+    Document->ShowArrowCursor();
+    AfxMessageBox(failure);
 }
 
 void CTesselFilesToMDB::OnExportOntology()
@@ -39,17 +100,19 @@ void CTesselFilesToMDB::OnExportOntology()
     if (!PrepareNewOntology(version))
         return;
     // The export stamps its version only when every table was written.
-    const BOOL complete = Document->ImportNewOntologyRoots(version);
-    Document->ShowArrowCursor();
-    if (!complete) {
-        AfxMessageBox(u"'Ontology.new' could not be written completely, so the ontology was not exported and the "
-                      u"user-defined concepts were left in this project.");
-        return;
+    BOOL complete = FALSE;
+    CString reason;
+    {
+        HeldExportFailures held;
+        complete = Document->ImportNewOntologyRoots(version, kBuilding);
+        reason = held.Reason();
     }
     // The project's own concepts stay its own until the exported ontology is
     // installed: then each that it holds becomes its concept, with its
     // mapping. Emptied now, they would be lost if the file never were.
-    AfxMessageBox(kExported);
+    PlaceNewOntology(complete, u"'Ontology.new' could not be written completely" + reason +
+                                   u", so the ontology was not exported and the user-defined concepts were left "
+                                   u"in this project.");
 }
 
 void CTesselFilesToMDB::OnExportKvOntology()
@@ -71,18 +134,17 @@ void CTesselFilesToMDB::OnExportKvOntology()
     CString version;
     if (!PrepareNewOntology(version))
         return;
-    // A file whose tables could not be rewritten is the installed ontology
-    // whole: it is not stamped, nor reported as exported.
-    if (!Document->ExportFlaggedConcepts(version)) {
-        AfxMessageBox(u"'Ontology.new' could not be written completely, so the ontology was not exported.");
-        return;
+    // A file whose tables or version could not be written is not placed,
+    // nor reported as exported.
+    CString notWritten;
+    {
+        HeldExportFailures held;
+        if (!Document->ExportFlaggedConcepts(version, kBuilding))
+            notWritten = u"'Ontology.new' could not be written completely" + held.Reason() +
+                         u", so the ontology was not exported.";
+        else if (!Document->WriteFirstRowField(kBuilding, u"OntologyVersion", u"Version", COleVariant(version)))
+            notWritten = u"The version of 'Ontology.new' could not be written" + held.Reason() +
+                         u", so the ontology was not exported.";
     }
-    Document->ShowWaitCursor();
-    const BOOL stamped = Document->WriteFirstRowField(u"Ontology.new", u"OntologyVersion", u"Version", COleVariant(version));
-    Document->ShowArrowCursor();
-    if (!stamped) {
-        AfxMessageBox(u"The version of 'Ontology.new' could not be written, so the ontology was not exported.");
-        return;
-    }
-    AfxMessageBox(kExported);
+    PlaceNewOntology(notWritten.IsEmpty(), notWritten);
 }

@@ -119,3 +119,16 @@ DaoFilePlacement DaoCopyDatabaseFile(const CString& from, const CString& to, BOO
         RemoveEmptySideFiles(AfxResolveNoCase(to).ToUtf8());
     return placed;
 }
+
+BOOL DaoDeleteDatabaseFile(const CString& path)
+{
+    const CString resolved = AfxResolveNoCase(path);
+    CDaoConnection::ReleaseFile(resolved);
+    BOOL gone = TRUE;
+    for (const char16_t* side : {u"", u"-wal", u"-shm", u"-journal"}) {
+        const CString file = resolved + side;
+        if (AfxFileExists(file) && !DeleteFile(file))
+            gone = FALSE;
+    }
+    return gone;
+}

@@ -36,3 +36,9 @@ DaoFilePlacement DaoMoveDatabaseFile(const CString& from, const CString& to, DWO
 // CopyFile of a database file, made only when the file and the one it
 // replaces each hold every commit alone.
 DaoFilePlacement DaoCopyDatabaseFile(const CString& from, const CString& to, BOOL failIfExists);
+
+// DeleteFile of a database file and of what the engine keeps beside it (its
+// log, shared memory and journal), its connection closed first: a file a
+// change stopped half way goes whole, and nothing of it is replayed onto a
+// file put under its name later. TRUE when none of them is left.
+BOOL DaoDeleteDatabaseFile(const CString& path);

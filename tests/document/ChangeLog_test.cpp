@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/testing.h"
@@ -105,7 +106,7 @@ TEST_F(ChangeLogProjects, AProjectAwayOrElsewhereTakesEveryKindOfChangeWhenOpene
     EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"wheat"}, {"English.mdb", "away/Aari.mdb"}), "");
 
     // The sort ("wife" spelt "wyfe" goes after "woman").
-    spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::SpellWifeAs(dir);
     spanning_kill::LabelNounMappingsOf(dir, {"English.mdb", "away/Aari.mdb"});
     said = spanning_kill::SortAllWords();
     EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
@@ -202,7 +203,7 @@ TEST_F(ChangeLogProjects, AProjectReachedTwiceThroughALinkTakesEachChangeOnce)
     EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
     EXPECT_EQ(spanning_kill::Lines(spanning_kill::NounMappings(dir, "Aari.mdb")).size(), 23u);
     EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
-    spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::SpellWifeAs(dir);
     spanning_kill::LabelNounMappings(dir);
     said = spanning_kill::SortAllWords();
     EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
@@ -700,7 +701,7 @@ TEST(LoggedSortOpeningKill, OpeningChild)
     if (!std::getenv(SortKillAt))
         GTEST_SKIP() << "run by the test below";
     MissedThenOpenedChild(SortKillAt, SortReport, Missed::Away, [](const std::string& dir) {
-        spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+        spanning_kill::SpellWifeAs(dir);
         spanning_kill::LabelNounMappingsOf(dir, {"English.mdb", "Aari.away"});
         EXPECT_TRUE(spanning_kill::SortAllWords().empty());
         const std::string nouns = spanning_kill::Nouns(dir);
@@ -765,11 +766,9 @@ TEST_F(ChangeLogProjects, AProjectAwayForThreeSortsOpensBesideItsConcepts)
     spanning_kill::StartOn(dir, u"English", &opened);
     const std::string aari = dir + "/Aari.mdb", away = dir + "/Aari.away";
     fs::rename(aari, away);
-    for (const char* sql : {"UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'",
-                            "UPDATE Nouns SET Roots='wife' WHERE Roots='wyfe'",
-                            "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'"}) {
-        SCOPED_TRACE(sql);
-        spanning_kill::Execute(dir + "/Ontology.mdb", sql);
+    for (const auto& [from, to] : {std::pair{"wife", "wyfe"}, std::pair{"wyfe", "wife"}, std::pair{"wife", "wyfe"}}) {
+        SCOPED_TRACE(to);
+        spanning_kill::SpellWifeAs(dir, from, to);
         spanning_kill::LabelNounMappingsOf(dir, {"English.mdb"});
         const std::vector<CString> said = spanning_kill::SortAllWords();
         EXPECT_TRUE(said.empty()) << said[0].ToUtf8();

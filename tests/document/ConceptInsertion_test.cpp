@@ -547,7 +547,7 @@ TEST(ConceptInsertionAcrossProjects, AProjectThatCannotTakeAChangeTakesItAndTheL
     ASSERT_FALSE(left.empty());
     // "wife" becomes "wyfe", which the sort puts after "woman"; its label
     // goes with it.
-    spanning_kill::Execute(left + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::SpellWifeAs(left);
     for (const std::string& project : spanning_kill::Projects())
         spanning_kill::Execute(left + "/" + project, "UPDATE "
                                "Noun_Mappings_English SET Mappings='m-wyfe|married woman' WHERE Mappings='m-wife|married woman'");

@@ -93,7 +93,7 @@ protected:
         spanning_kill::MakeDemoFolder(folder);
         dir = folder.Path().ToUtf8();
         // A noun out of order, for Sort All Words to move.
-        spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+        spanning_kill::SpellWifeAs(dir);
         spanning_kill::LabelNounMappings(dir);
         oldFolder = AfxGetCurrentDirectory();
         SetCurrentDirectory(folder.Path());

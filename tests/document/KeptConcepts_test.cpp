@@ -184,16 +184,48 @@ TEST_F(KeptConcepts, ALexiconIsReadAsItsFileHoldsItNowWhateverChangedIt)
     EXPECT_TRUE(script.Messages().empty());
 }
 
-TEST(KeptConceptPlaces, RowsGoToTheirConceptsByIdentityThenByNameThenByAGlossHeldOnce)
+// Where rows go, by identity, by the neighbours of equal concepts whose
+// number changed, by a name standing alone; never by a gloss alone.
+TEST(KeptConceptPlaces, RowsGoToTheirConceptsByWhatTheyAreNeverByAGlossAlone)
 {
     using kept_concepts::IdentitiesOf;
-    const auto kept = IdentitiesOf({u"a", u"b", u"b", u"c", u"d"}, {u"1", u"2", u"2", u"3", u"4"});
-    // b's two equal concepts keep their order; "c" respelled keeps its gloss;
-    // "d" is gone, and row 5 has no kept concept.
-    const auto lexicon = IdentitiesOf({u"b", u"a", u"b", u"c2", u"e"}, {u"2", u"1", u"2", u"3", u"5"});
-    const kept_concepts::Placement placed = kept_concepts::PlaceRows(kept, 6, lexicon);
-    EXPECT_EQ(placed.place, (std::vector<long>{1, 0, 2, 3, -1}));
-    EXPECT_EQ(placed.left, (std::vector<long>{4, 5}));
+    struct Case {
+        const char* name;
+        std::vector<CString> roots, glosses, newRoots, newGlosses;
+        long rows;
+        std::vector<long> place, left;
+    };
+    const Case cases[] = {
+        // b's two equal concepts keep their order; "c" respelled and "d"
+        // gone are left, as is row 5, which has no kept concept.
+        {"reordered, respelled, gone", {u"a", u"b", u"b", u"c", u"d"}, {u"1", u"2", u"2", u"3", u"4"},
+         {u"b", u"a", u"b", u"c2", u"e"}, {u"2", u"1", u"2", u"3", u"5"}, 6, {1, 0, 2, -1, -1}, {3, 4, 5}},
+        // Another concept of the same gloss is not the row's.
+        {"a gloss shared", {u"barley", u"oats"}, {u"cereal grain", u"grain"}, {u"millet", u"oats"},
+         {u"cereal grain", u"grain"}, 2, {-1, 1}, {0}},
+        // A name alone keeps its row when its gloss changed.
+        {"a gloss changed", {u"a", u"famine"}, {u"1", u"hunger"}, {u"a", u"famine"}, {u"1", u"want of food"}, 2,
+         {0, 1}, {}},
+        // The middle one of three equal concepts removed, near or apart.
+        {"three equal, apart", {u"a", u"kin", u"b", u"kin", u"c", u"kin", u"d"},
+         {u"1", u"r", u"2", u"r", u"3", u"r", u"4"}, {u"a", u"kin", u"b", u"c", u"kin", u"d"},
+         {u"1", u"r", u"2", u"3", u"r", u"4"}, 7, {0, 1, 2, 4, 5, 6}, {3}},
+        {"three equal, together", {u"a", u"kin", u"kin", u"kin", u"b"}, {u"1", u"r", u"r", u"r", u"2"},
+         {u"a", u"kin", u"kin", u"b"}, {u"1", u"r", u"r", u"2"}, 5, {0, 1, 3, 4}, {2}},
+        // A concept put in before an equal one later in the list gets the
+        // empty row; with the project away for more, its neighbours tell.
+        {"put in before its equal", {u"b", u"c", u"a"}, {u"2", u"3", u"1"}, {u"a", u"b", u"c", u"a"},
+         {u"1", u"2", u"3", u"1"}, 3, {-1, 0, 1, 2}, {}},
+        {"put in before its equal, and more", {u"b", u"c", u"a"}, {u"2", u"3", u"1"}, {u"a", u"b", u"x", u"a"},
+         {u"1", u"2", u"9", u"1"}, 3, {-1, 0, -1, 2}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const kept_concepts::Placement placed =
+            kept_concepts::PlaceRows(IdentitiesOf(c.roots, c.glosses), c.rows, IdentitiesOf(c.newRoots, c.newGlosses));
+        EXPECT_EQ(placed.place, c.place);
+        EXPECT_EQ(placed.left, c.left);
+    }
 }
 
 }  // namespace

@@ -359,7 +359,10 @@ TEST(OntologyInPlace, AFileWhoseLogCannotBeFoldedIsNotPutInPlace)
         EXPECT_EQ(ReadAlone(installed, CarriedNouns), master ? "bread///\nday///\nland///\nman///\n" : NewCarried);
         // The move of the new ontology, for a project away now.
         EXPECT_EQ(ReadAlone(installed, "SELECT count(*) > 0 FROM ChangeLog"), "1\n");
-        EXPECT_EQ(Projects(dir), ProjectsAfter);
+        // Every project follows the version it stands beside: the master
+        // copy's, once that is in place.
+        EXPECT_EQ(Projects(dir), master ? "2 master\n\nm-day\nm-land\nm-man\n2 master\n\nm-day\nm-land\nm-man\n"
+                                        : ProjectsAfter);
     }
 }
 

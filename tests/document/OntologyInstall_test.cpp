@@ -253,12 +253,17 @@ TEST(NewOntologyMatching, TwoConceptsOnOneNewConceptAreReported)
     script.AnswerMessageBox(IDOK);
     CQM1Doc doc;
     doc.CheckForNewOntology(FALSE);
+    // The first keeps its concept; the second, gone, is kept aside and named.
     EXPECT_EQ(script.MessageTexts(),
-              (std::vector<CString>{BackupWarning, u"English.mdb:\n\ncat - pet and cat - pet of the Nouns are one "
-                                                   u"concept in the new ontology: cat - pet.  The mappings of cat - "
-                                                   u"pet were not carried over."}));
+              (std::vector<CString>{BackupWarning, u"English.mdb:\n\nThe following word has been removed from the "
+                                                   u"Nouns in the new ontology: cat - pet.  If this word appears in "
+                                                   u"any of your Theta Grid Adjustment rules or Structural Adjustment "
+                                                   u"rules, you should remove it."}));
     EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
-              (std::vector<CString>{u"m-2", u""}));
+              (std::vector<CString>{u"m-1", u""}));
+    EXPECT_EQ(killed_child::Query(folder.Path().ToUtf8() + "/English.mdb",
+                                  "SELECT Roots || '|' || Gloss || '|' || Record FROM SetAsideMappings"),
+              "cat|pet|m-2~!~~!~~!~0~!~~!~~!~~!~\n");
 }
 
 TEST_F(NewOntology, NoFileNoOrCancelLeaveEverythingAsItWas)
@@ -294,13 +299,15 @@ TEST_F(NewOntology, NoFileNoOrCancelLeaveEverythingAsItWas)
 
 TEST_F(NewOntology, AProjectThatAlreadyFollowsTheNewOntologyIsNotMovedAgain)
 {
-    // As after an installation whose rename failed: the project was remapped
-    // and stamped, the installed ontology is still the old one.
+    // As an earlier version left an installation whose rename failed: the
+    // project was remapped and stamped, the installed ontology is still the
+    // old one. It stands beside the new concepts as its rows stand, a row
+    // for each.
     folder.Write(Project("English.mdb", "2", false, NounMappings));
     std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Tok Pisin.mdb");
     EXPECT_EQ(UpdateAtStartUp(), std::vector<CString>{BackupWarning});
     EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
-              (std::vector<CString>{u"m-day", u"m-land1", u"m-land2", u"m-man", u"m-seed"}));
+              (std::vector<CString>{u"m-day", u"m-land1", u"m-land2", u"m-man", u"m-seed", u""}));
     EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));
 }
 
@@ -417,7 +424,7 @@ TEST_F(NewOntology, AMasterCopyReplacesTheNewOntologyOnlyWhenItsConceptsStandInT
         EXPECT_EQ(Exists(local, "Ontology.mstr"), !sameOrder);
         EXPECT_EQ(FirstVersion(local, u"Ontology.mdb"), CString(sameOrder ? u"2 master" : u"2"));
         if (!sameOrder) {
-            EXPECT_EQ(script.MessageTexts().back(),
+            EXPECT_EQ(script.MessageTexts().at(2),
                       CString(u"Ontology.mstr has not been installed, because its concepts are not those of the new "
                               u"ontology that your target language databases now follow.  Ontology.mdb is the new "
                               u"ontology."));
@@ -483,11 +490,10 @@ TEST(NewOntologyInstallKill, NextStartChild)
     CDaoDatabase::ReleaseAllConnections();
 }
 
-// Once the person agreed and a project follows the new ontology, a kill
-// before the ontology took its place is finished by the next start without
-// asking again: every project then follows the installed ontology. (A kill
-// inside one project's update is that update's own matter and not judged
-// here.)
+// Once the person agreed, a kill anywhere is finished by the next start
+// without asking again: every project then follows the installed ontology.
+// No project moves before the new ontology is in place, so no kill leaves a
+// project beside the new concepts while the old ontology is installed.
 TEST(NewOntologyInstallKill, AnInstallationBegunIsFinishedByTheNextStartWithoutAskingAgain)
 {
     if (std::getenv(InstallKillAt) || std::getenv(InstallStartFolder))
@@ -526,7 +532,7 @@ TEST(NewOntologyInstallKill, AnInstallationBegunIsFinishedByTheNextStartWithoutA
         }
         fs::remove_all(left);
     }
-    EXPECT_GT(betweenProjects, 0);
+    EXPECT_EQ(betweenProjects, 0);
     fs::remove_all(scratch);
 }
 

@@ -100,6 +100,22 @@ const std::vector<OpeningCase>& Cases()
          },
          {},
          1},
+        // Famine removed earlier (its rows set aside), then the ontology
+        // holds it again and the projects' own barley too.
+        {"an own concept taken in and a row brought back",
+         [](const std::string& dir) {
+             spanning_kill::Execute(dir + "/Ontology.mdb", "DELETE FROM Nouns WHERE Roots='famine'");
+             spanning_kill::OpenEveryProject();
+             for (const std::string& project : spanning_kill::Projects())
+                 spanning_kill::Execute(dir + "/" + project,
+                                        "INSERT INTO Source_UsersNouns (Roots, [LN Gloss], Level, Mappings) VALUES "
+                                        "('barley', 'cereal grain', 1, 'm-barley|cereal grain')");
+             spanning_kill::Execute(dir + "/Ontology.mdb",
+                                    "INSERT INTO Nouns (ID, Roots, [LN Gloss]) VALUES (5, 'famine', 'severe shortage "
+                                    "of food in a region'), (0, 'barley', 'cereal grain')");
+         },
+         {},
+         0},
         {"of the earlier version, the log holding an insertion it lacks",
          [](const std::string& dir) {
              OpenBoth();
@@ -129,7 +145,9 @@ std::string Contents(const std::string& dir)
                 killed_child::Query(file, "SELECT MappingTable || ':' || coalesce(Concepts, '') || ':' || "
                                           "coalesce(Digest, '') FROM MappedConcepts ORDER BY ID") + "\n" +
                 killed_child::Query(file, "SELECT 'aside ' || MappingTable || ':' || Roots || ':' || Gloss || ':' || "
-                                          "Record FROM SetAsideMappings ORDER BY ID") + "\n";
+                                          "Record FROM SetAsideMappings ORDER BY ID") + "\n" +
+                killed_child::Query(file, "SELECT 'own ' || Roots || ':' || coalesce(Mappings, '') FROM "
+                                          "Source_UsersNouns ORDER BY ID") + "\n";
     }
     return text;
 }
@@ -171,6 +189,11 @@ std::string WrongAfterStart(const std::string& dir, const OpeningCase& c)
         for (const std::string& row : rows)
             if (std::find(nouns.begin(), nouns.end(), row) != nouns.end())
                 wrong += project + " sets aside " + row + ", whose concept is there\n";
+        const std::string own =
+            killed_child::Query(dir + "/" + project, "SELECT Roots || '|' || [LN Gloss] FROM Source_UsersNouns");
+        for (const std::string& row : spanning_kill::Lines(own))
+            if (std::find(nouns.begin(), nouns.end(), row) != nouns.end())
+                wrong += project + " keeps its own " + row + " beside the ontology's\n";
     }
     return wrong;
 }
@@ -250,6 +273,14 @@ std::vector<CString> NextStarts(const std::string& dir, const OpeningCase& c)
         said.insert(said.end(), more.begin(), more.end());
     }
     EXPECT_LE(TimesSetAsideIsSaid(said), 1);
+    for (const std::string& project : spanning_kill::Projects())
+        EXPECT_LE(std::count_if(said.begin(), said.end(),
+                                [&](const CString& text) {
+                                    return text.Find(CString::FromUtf8(project) + u":") == 0 &&
+                                           text.Find(u"is in the Nouns again") >= 0;
+                                }),
+                  1)
+            << project;
     return said;
 }
 
@@ -318,11 +349,15 @@ TEST(OpeningAlignmentKill, NextStartChild)
     std::ofstream(std::string(left) + ".said") << SetAsideSaidFor(NextStarts(left, ChildCase()));
 }
 
-TEST(OpeningAlignmentKill, AKillAtAnyEventLeavesOldOrNewAndTheNextStartBesideItsConcepts)
+// Each case a test of its own, so that each stays short.
+class OpeningAlignmentKillOf : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(OpeningAlignmentKillOf, AKillAtAnyEventLeavesOldOrNewAndTheNextStartBesideItsConcepts)
 {
     if (std::getenv(AlignKillAt) || std::getenv(AlignStartFolder))
         return;
-    for (std::size_t k = 0; k < Cases().size(); ++k) {
+    {
+        const std::size_t k = GetParam();
         const OpeningCase& c = Cases()[k];
         SCOPED_TRACE(c.name);
         ::setenv(AlignCase, std::to_string(k).c_str(), 1);
@@ -347,13 +382,18 @@ TEST(OpeningAlignmentKill, AKillAtAnyEventLeavesOldOrNewAndTheNextStartBesideIts
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Cases, OpeningAlignmentKillOf, ::testing::Range<std::size_t>(0, Cases().size()));
+
 // A write or commit of the opening refused, each in turn: nothing is
 // damaged, the project opens beside its concepts or is refused with a word,
 // and the next start stands beside its concepts.
-TEST(OpeningAlignmentFailedWrite, EachWriteRefusedInTurnLeavesOldOrNewAndIsMadeGoodLater)
+class OpeningAlignmentFailedWriteOf : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(OpeningAlignmentFailedWriteOf, EachWriteRefusedInTurnLeavesOldOrNewAndIsMadeGoodLater)
 {
     const KeptProgramFolder programFolder;
-    for (const OpeningCase& c : Cases()) {
+    {
+        const OpeningCase& c = Cases()[GetParam()];
         SCOPED_TRACE(c.name);
         std::string before, after;
         // The first run meets no failure: what the whole opening leaves.
@@ -399,6 +439,8 @@ TEST(OpeningAlignmentFailedWrite, EachWriteRefusedInTurnLeavesOldOrNewAndIsMadeG
         EXPECT_NE(before, after);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpeningAlignmentFailedWriteOf, ::testing::Range<std::size_t>(0, Cases().size()));
 
 // A project whose mappings refuse every write (a locked table, a file
 // another program holds) is not opened beside other concepts: refused with a

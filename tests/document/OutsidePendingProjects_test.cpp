@@ -154,7 +154,7 @@ TEST_F(OutsidePendingProjects, TheOpenProjectOutsideTheFolderFollowsEveryChangeO
     EXPECT_EQ(Misplaced(dir, {"wheat"}), "");
 
     // "wife" spelt "wyfe", so that the sort moves it after "woman".
-    spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::SpellWifeAs(dir);
     spanning_kill::LabelNounMappingsOf(dir, EveryProject());
     {
         CTestScript script;

@@ -205,7 +205,7 @@ TEST_F(PendingProjects, AProjectThatRefusesAnInsertionKeepsItPendingAndIsNotOpen
 TEST_F(PendingProjects, AProjectThatRefusesTheSortKeepsItPendingWhileTheOthersAreSorted)
 {
     // "wife" becomes "wyfe", which the sort puts after "woman".
-    spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::SpellWifeAs(dir);
     spanning_kill::LabelNounMappings(dir);
     const std::string aari = dir + "/Aari.mdb";
     const std::string aariBefore = spanning_kill::NounMappings(dir, "Aari.mdb");
@@ -232,7 +232,7 @@ TEST_F(PendingProjects, AProjectThatRefusesTheSortKeepsItPendingWhileTheOthersAr
 // made anywhere, and the message names the open project.
 TEST_F(PendingProjects, TheOpenProjectRefusingAChangeKeepsItFromEveryDatabase)
 {
-    spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::SpellWifeAs(dir);
     spanning_kill::LabelNounMappings(dir);
     // Opened once, English stands beside the respelled concept.
     StartOn(dir, u"English");
@@ -548,7 +548,7 @@ TEST(PendingRefusalKill, SortChild)
     CTestProgramFolder folder;
     spanning_kill::MakeDemoFolder(folder);
     const std::string dir = folder.Path().ToUtf8();
-    spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::SpellWifeAs(dir);
     spanning_kill::LabelNounMappings(dir);
     RefuseNounMappings(dir + "/Aari.mdb");
     SetCurrentDirectory(folder.Path());

@@ -423,7 +423,7 @@ void SortWyfeWatched(const char* killAt, const char* report, bool otherAlphabetS
     CTestProgramFolder folder;
     spanning_kill::MakeDemoFolder(folder);
     const std::string dir = folder.Path().ToUtf8();
-    spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::SpellWifeAs(dir);
     spanning_kill::LabelNounMappings(dir);
     SetCurrentDirectory(folder.Path());
     CTestScript script;

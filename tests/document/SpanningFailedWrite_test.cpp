@@ -223,7 +223,7 @@ TEST(SpanningChangeFailedWrite, TheConceptsSortedLeaveEveryDatabaseWholeAndTheOp
     Change sort;
     // "wife" becomes "wyfe", which the sort puts after "woman".
     sort.prepare = [](const std::string& folder) {
-        spanning_kill::Execute(folder + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+        spanning_kill::SpellWifeAs(folder);
         spanning_kill::LabelNounMappings(folder);
     };
     // The stored alphabet differs from the one in memory, which the sort

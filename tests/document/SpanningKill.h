@@ -8,6 +8,7 @@
 // shows at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 
 #include "app/SelectTargetLanguage.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
+#include "document/KeptConcepts.h"
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
 #include "platform/ui/CollectedMessages.h"
@@ -145,6 +147,46 @@ inline void Execute(const std::string& database, const char* sql)
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
     sqlite3_free(error);
     sqlite3_close(db);
+}
+
+// "wife" spelt "wyfe" in the ontology, which Sort All Words then moves after
+// "woman", and in what every project under the folder keeps (".mdb", or
+// ".away" for one moved away),
+// as if each had stood beside "wyfe" all along: a root respelled outside the
+// program is another concept, whose rows an opening keeps aside.
+inline void SpellWifeAs(const std::string& dir, const char* from = "wife", const char* to = "wyfe")
+{
+    namespace fs = std::filesystem;
+    Execute(dir + "/Ontology.mdb",
+            ("UPDATE Nouns SET Roots='" + std::string(to) + "' WHERE Roots='" + std::string(from) + "'").c_str());
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+        // Projects where they lie or away, not the copies a test keeps.
+        const std::string file = entry.path().string();
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".mdb" && extension != ".away") ||
+            file.find("Ontology.") != std::string::npos ||
+            killed_child::Query(file, "SELECT count(*) FROM MappedConcepts") == "<cannot read>")
+            continue;
+        {
+            CDaoDatabase db;
+            db.Open(CString::FromUtf8(file));
+            std::vector<CString> tables;
+            {
+                CDaoRecordset rs(&db);
+                rs.Open(dbOpenSnapshot, u"SELECT MappingTable FROM MappedConcepts");
+                for (; !rs.IsEOF(); rs.MoveNext())
+                    tables.push_back(rs.GetFieldValue(u"MappingTable").ToString());
+            }
+            for (const CString& table : tables) {
+                std::vector<kept_concepts::ConceptIdentity> kept = kept_concepts::KeptFor(db, table);
+                for (kept_concepts::ConceptIdentity& c : kept)
+                    if (c.root == CString::FromUtf8(from))
+                        c.root = CString::FromUtf8(to);
+                kept_concepts::KeepFor(db, table, kept);
+            }
+        }
+        CDaoDatabase::ReleaseAllConnections();
+    }
 }
 
 // The demo project and a second one as a person has them once this version
@@ -309,6 +351,21 @@ inline BOOL OpenProject(CQM1Doc& doc, const CString& language = CString(u"Englis
     return opened;
 }
 
+// Every project of the demo folder opened once through the door, so that
+// each keeps the concepts as they now stand; what they say is a test's
+// set-up, not heard.
+inline void OpenEveryProject()
+{
+    {
+        CTestScript script;
+        CCollectedMessages said;
+        CQM1Doc doc;
+        OpenProject(doc);
+        OpenProject(doc, u"Aari");
+    }
+    CDaoDatabase::ReleaseAllConnections();
+}
+
 // Sort All Words with English open; the messages it collects.
 inline std::vector<CString> SortAllWords()
 {
@@ -432,9 +489,10 @@ struct Test {
     std::function<void(const std::string& copy)> halfDone;
 };
 
-// The change whole, then killed at every one of its changes, each followed by
-// the next start.
-inline void ExpectWholeAfterEveryKill(const Test& t)
+// The change whole, then killed at every one of its changes (or, for a
+// change of many, at its first and last and about `between` more), each
+// followed by the next start.
+inline void ExpectWholeAfterEveryKill(const Test& t, long between = 0)
 {
     namespace fs = std::filesystem;
     const fs::path scratch =
@@ -453,7 +511,8 @@ inline void ExpectWholeAfterEveryKill(const Test& t)
         changed += after.count(file) && after.at(file) != rows;
     ASSERT_GT(changed, 1) << "the change reached one database only";
     int halfDone = 0;
-    for (long at = 1; at <= changes; ++at) {
+    const long stride = between > 0 ? std::max(1L, changes / (between + 1)) : 1;
+    for (long at = 1; at <= changes; at = at == changes ? changes + 1 : std::min(changes, at + stride)) {
         SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(changes));
         const int killed = killed_child::Run(t.childName, t.killVariable, at, t.reportVariable, report, log);
         ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << "not killed:\n" << killed_child::Bytes(log);

@@ -59,7 +59,7 @@ protected:
     // moves after "woman" (its label with it); its messages.
     std::vector<CString> SortWyfe()
     {
-        Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+        spanning_kill::SpellWifeAs(dir);
         for (const char* project : {"English.mdb", "Aari.mdb", "Aari.away"})
             if (fs::exists(dir + "/" + project))
                 Execute(dir + "/" + project, "UPDATE Noun_Mappings_English SET Mappings='m-wyfe|married woman' WHERE "

@@ -772,14 +772,14 @@ TEST_F(SourceDataToolsTest, BothExportsLeaveTheChangeHistoryOutAndSayWhenTheyFai
     m_script.ClearMessages();
     AnswerVersion(m_script, u"3.0", IDOK);
     m_script.AnswerMessageBox(IDOK);
-    m_script.AnswerMessageBox(IDOK);
     ClickHidden(*view, V::IDC_EXPORT_KV_ONTOLOGY);
     m_doc->CloseDatabase();
     CDaoDatabase::ReleaseAllConnections();
-    ASSERT_FALSE(m_script.MessageTexts().empty());
-    EXPECT_EQ(m_script.MessageTexts().back(),
-        CString(u"'Ontology.new' could not be written completely, so the ontology was not exported."));
-    EXPECT_EQ(killed_child::Query(exported, "SELECT Version FROM OntologyVersion"), "1.0\n");
+    // Said once, with the engine's reason; no file of it is left.
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"'Ontology.new' could not be written completely "
+                                                             u"(refused by the test), so the ontology was not "
+                                                             u"exported."});
+    EXPECT_FALSE(std::filesystem::exists(exported));
 }
 
 TEST(OntologyTextTest, ConceptLinesTakeOneTabAfterANamePartOfMoreThanTenCharacters)

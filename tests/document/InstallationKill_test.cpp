@@ -1,0 +1,234 @@
+// A start that installs a new ontology (a concept removed, one respelled,
+// the project's own concept taken in, a concept it kept aside back), killed
+// or meeting a failed write at each of its writes and commits: every
+// database holds its old rows or its new ones, no project moves before the
+// new ontology is in place, and after the next start every project stands
+// beside the new concepts at their version with nothing lost.
+#include "document/QM1Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/testing.h"
+#include "platform/ui/CollectedMessages.h"
+#include "tests/document/SpanningKill.h"
+#include "tests/support/FailedWrites.h"
+#include "tests/support/KilledChild.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace fs = std::filesystem;
+
+constexpr const char* KillAt = "ZARN_TEST_INSTALLATION_KILL_AT";
+constexpr const char* Report = "ZARN_TEST_INSTALLATION_REPORT";
+constexpr const char* StartFolder = "ZARN_TEST_INSTALLATION_START_FOLDER";
+
+const char* const Famine = "famine|severe shortage of food in a region";
+const char* const Orpah = "Orpah|Moabite wife of Chilion";
+
+// English with an own concept and a mapping it kept aside, and a new
+// ontology without famine, with Orpah spelt Orpa, and holding both of
+// those concepts.
+void Prepare(const std::string& dir)
+{
+    spanning_kill::Execute(dir + "/English.mdb",
+                           "INSERT INTO Source_UsersNouns (Roots, [LN Gloss], Mappings) VALUES "
+                           "('barley', 'cereal grain', 'm-barley own'); "
+                           "CREATE TABLE IF NOT EXISTS SetAsideMappings (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                           "MappingTable VARCHAR(64), Roots VARCHAR(255), Gloss VARCHAR(255), Repeat INTEGER, "
+                           "Record LONGTEXT); INSERT INTO SetAsideMappings (MappingTable, Roots, Gloss, Repeat, Record) "
+                           "VALUES ('Noun_Mappings_English', 'wheat', 'a cereal', 0, 'm-wheat~!~~!~~!~0~!~~!~~!~~!~')");
+    fs::copy_file(dir + "/Ontology.mdb", dir + "/Ontology.new", fs::copy_options::overwrite_existing);
+    spanning_kill::Execute(dir + "/Ontology.new",
+                           "DROP TABLE IF EXISTS ChangeLog; DROP TABLE IF EXISTS PendingChanges; "
+                           "DELETE FROM Nouns WHERE Roots = 'famine'; UPDATE Nouns SET Roots = 'Orpa' WHERE Roots = "
+                           "'Orpah'; INSERT INTO Nouns (Roots, [LN Gloss]) VALUES ('barley', 'cereal grain'), "
+                           "('wheat', 'a cereal'); UPDATE OntologyVersion SET Version = '2.0'");
+}
+
+std::string ProjectContents(const std::string& file)
+{
+    const std::string aside = killed_child::Query(file, "SELECT Roots || '|' || Gloss || '|' || Record FROM "
+                                                        "SetAsideMappings ORDER BY ID");
+    return killed_child::Query(file, "SELECT Version FROM OntologyVersion") +
+           killed_child::Query(file, "SELECT coalesce(Mappings, '') FROM Noun_Mappings_English ORDER BY ID") +
+           "aside:\n" + (aside == "<cannot read>" ? std::string() : aside) + "own:\n" +
+           killed_child::Query(file, "SELECT Roots || '|' || coalesce(Mappings, '') FROM Source_UsersNouns");
+}
+
+spanning_kill::Contents Contents(const std::string& folder)
+{
+    spanning_kill::Contents contents{
+        {"Ontology.mdb", spanning_kill::Nouns(folder) +
+                             killed_child::Query(folder + "/Ontology.mdb", "SELECT Version FROM OntologyVersion")}};
+    for (const std::string& project : spanning_kill::Projects())
+        contents[project] = ProjectContents(folder + "/" + project);
+    return contents;
+}
+
+// What is wrong after the next start ("" when nothing).
+std::string WrongAfterStart(const std::string& folder)
+{
+    std::string wrong;
+    if (fs::exists(folder + "/Ontology.new"))
+        wrong += "Ontology.new is still there\n";
+    if (killed_child::Query(folder + "/Ontology.mdb", "SELECT Version FROM OntologyVersion") != "2.0\n")
+        wrong += "the new ontology is not installed\n";
+    const std::vector<std::string> nouns = spanning_kill::Lines(spanning_kill::Nouns(folder));
+    for (const std::string& project : spanning_kill::Projects()) {
+        const std::string file = folder + "/" + project;
+        const std::string all = ProjectContents(file);
+        if (all.substr(0, 4) != "2.0\n")
+            wrong += project + " does not follow the new version\n";
+        const std::vector<std::string> mappings = spanning_kill::Lines(spanning_kill::NounMappings(folder, project));
+        if (mappings.size() != nouns.size())
+            wrong += project + " has " + std::to_string(mappings.size()) + " rows\n";
+        for (std::size_t k = 0; k < nouns.size() && k < mappings.size(); ++k) {
+            const std::string& noun = nouns[k];
+            std::string expected = spanning_kill::Label(noun);
+            if (noun.rfind("barley|", 0) == 0)
+                // A project that could not move at the installation is moved
+                // at its opening, which leaves its own concept its own.
+                expected = project == "English.mdb" && (mappings[k] == "m-barley own" ||
+                                                         all.find("own:\nbarley|m-barley own") == std::string::npos)
+                               ? "m-barley own"
+                               : "";
+            else if (noun.rfind("Orpa|", 0) == 0)
+                expected = mappings[k].empty() ? "" : spanning_kill::Label(Orpah);
+            else if (noun.rfind("wheat|", 0) == 0)
+                expected = mappings[k] == "m-wheat" ? "m-wheat" : "";
+            if (mappings[k] != expected)
+                wrong += project + " row " + std::to_string(k) + " (" + noun + "): " + mappings[k] + "\n";
+        }
+        // Nothing lost: what no concept takes is kept aside.
+        for (const char* gone : {Famine, Orpah})
+            if (all.find(spanning_kill::Label(gone)) == std::string::npos)
+                wrong += project + " lost the mapping of " + gone + "\n";
+        if (project == "English.mdb" && all.find("m-wheat") == std::string::npos)
+            wrong += "English lost the mapping of wheat\n";
+    }
+    return wrong;
+}
+
+// The installation as the start makes it when it meets Ontology.new, every
+// question answered as a person agrees.
+void Install()
+{
+    CCollectedMessages batch;
+    CQM1Doc doc;
+    doc.CheckForNewOntology(TRUE);
+}
+
+// The start that meets the new ontology, every question answered as a
+// person agrees.
+std::vector<CString> StartOnEnglish(const std::string& dir)
+{
+    CString opened;
+    std::vector<CString> said = spanning_kill::StartOn(dir, u"English", &opened);
+    EXPECT_EQ(opened, CString(u"English"));
+    return said;
+}
+
+class InstallationKill : public spanning_kill::DemoFolderTest {};
+
+TEST_F(InstallationKill, KilledChild)
+{
+    if (!std::getenv(KillAt))
+        GTEST_SKIP() << "run by the test below";
+    Prepare(dir);
+    killed_child::RunWatchedEverywhere(KillAt, Report, dir,
+                                       [](const std::string& f) { return spanning_kill::Joined(Contents(f)); },
+                                       [] { Install(); });
+}
+
+TEST(InstallationKillLater, NextStartChild)
+{
+    const char* left = std::getenv(StartFolder);
+    if (!left)
+        GTEST_SKIP() << "run by the test below";
+    StartOnEnglish(left);
+}
+
+TEST(InstallationKillLater, AKillAnywhereIsFinishedByTheNextStartWithNothingLost)
+{
+    if (std::getenv(KillAt) || std::getenv(StartFolder))
+        return;
+    spanning_kill::Test test;
+    test.childName = "InstallationKill.KilledChild";
+    test.killVariable = KillAt;
+    test.reportVariable = Report;
+    test.laterName = "InstallationKillLater.NextStartChild";
+    test.laterVariable = StartFolder;
+    test.read = Contents;
+    test.wrongAfterStart = WrongAfterStart;
+    // No project moves before the new ontology is in place.
+    test.halfDone = [](const std::string& copy) {
+        const spanning_kill::Contents now = Contents(copy);
+        if (now.at("Ontology.mdb").find("Orpa|") == std::string::npos)
+            for (const std::string& project : spanning_kill::Projects())
+                EXPECT_EQ(now.at(project).substr(0, 4), "1.0\n") << project << " moved before the ontology";
+    };
+    spanning_kill::ExpectWholeAfterEveryKill(test, 16);
+}
+
+// A write or a commit refused at each event of the same start: what it
+// could not do is said, every database is old or new, and the next start
+// leaves everything as a whole installation does.
+TEST_F(InstallationKill, AFailedWriteAtEveryEventIsFinishedByTheNextStart)
+{
+    const std::string start = dir + "/start";
+    fs::create_directories(start);
+    Prepare(dir);
+    for (const fs::directory_entry& file : fs::directory_iterator(dir))
+        if (file.is_regular_file())
+            fs::copy_file(file.path(), start + "/" + file.path().filename().string());
+    const spanning_kill::Contents before = Contents(dir);
+    long events = 0;
+    {
+        const failed_write::EveryConnection counted(0);
+        Install();
+        events = counted.Events();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    const spanning_kill::Contents after = Contents(dir);
+    ASSERT_EQ(WrongAfterStart(dir), "");
+    ASSERT_GT(events, 0);
+    // The first and the last event and about sixteen between.
+    const long stride = std::max(1L, events / 16);
+    for (long failAt = 1; failAt <= events; failAt = failAt == events ? events + 1 : std::min(events, failAt + stride)) {
+        SCOPED_TRACE("failed at event " + std::to_string(failAt));
+        CDaoDatabase::ReleaseAllConnections();
+        for (const char* side : {"Ontology.new", "Ontology.mdb-wal", "Ontology.mdb-shm"})
+            fs::remove(dir + "/" + side);
+        for (const fs::directory_entry& file : fs::directory_iterator(start))
+            fs::copy_file(file.path(), dir + "/" + file.path().filename().string(),
+                          fs::copy_options::overwrite_existing);
+        bool failed = false;
+        {
+            const failed_write::EveryConnection writes(failAt);
+            Install();
+            failed = writes.Failed();
+        }
+        CDaoDatabase::ReleaseAllConnections();
+        EXPECT_TRUE(failed);
+        const spanning_kill::Contents now = Contents(dir);
+        const bool ontologyNew = now.at("Ontology.mdb") == after.at("Ontology.mdb");
+        for (const auto& [file, rows] : now) {
+            EXPECT_TRUE(rows == before.at(file) || rows == after.at(file)) << file << " holds a mix:\n" << rows;
+            if (!ontologyNew && file != "Ontology.mdb")
+                EXPECT_EQ(rows, before.at(file)) << file << " moved before the ontology";
+        }
+        StartOnEnglish(dir);
+        EXPECT_EQ(WrongAfterStart(dir), "");
+    }
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

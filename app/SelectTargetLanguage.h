@@ -78,8 +78,8 @@ public:
     afx_msg void OnBrowse();
     afx_msg void OnAddNewLanguage();
     // Add New Language's set-up of the building file `building`, made whole
-    // or not at all; FALSE after telling the person why it was not made.
-    BOOL SetUpNewProject(const CString& building);
+    // or not at all; FALSE with `failure` the sentence that says why not.
+    BOOL SetUpNewProject(const CString& building, CString& failure);
     // Its steps, inside the one transaction; FALSE when one failed.
     BOOL RunNewProjectSetUp(const CString& building);
     void ChooseTargetFont();

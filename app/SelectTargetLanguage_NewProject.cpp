@@ -101,14 +101,17 @@ void CSelectTargetLanguage::OnAddNewLanguage()
         return;
     }
     const CString previous = doc.CurrentLanguage;
-    if (!SetUpNewProject(building)) {
+    CString failure;
+    if (!SetUpNewProject(building, failure)) {
         // Nothing of a half set-up project is left: its file and the side
-        // files of its connection go, and the project open before comes back.
+        // files of its connection go, and the project open before comes back
+        // before the person is told, so the title bar names it.
         doc.CloseDatabase();
         removeBuildingFiles();
         doc.CurrentLanguage = previous;
         if (!previous.IsEmpty())
             ActivateProject();
+        AfxMessageBox(failure);
         return;
     }
     doc.CloseDatabase();
@@ -118,15 +121,17 @@ void CSelectTargetLanguage::OnAddNewLanguage()
     if (const DaoFilePlacement placed = DaoMoveDatabaseFile(buildingFile, file, 0); !placed) {
         if (placed.logKept.IsEmpty())
             DeleteFile(buildingFile);
-        AfxMessageBox(!placed.logKept.IsEmpty() ? u"The database of the new language could not be made: what was "
-                                                  u"written into it could not all be kept in its file (" +
-                                                      placed.engineReason + u").  Please add the new language again."
-                      : AfxFileExists(file)      ? exists
-                                                 : notMade);
-        // The project open before comes back.
+        const CString refusal = !placed.logKept.IsEmpty()
+                                    ? u"The database of the new language could not be made: what was written into "
+                                      u"it could not all be kept in its file (" +
+                                          placed.engineReason + u").  Please add the new language again."
+                                : AfxFileExists(file) ? exists
+                                                      : notMade;
+        // The project open before comes back, then the person is told.
         doc.CurrentLanguage = previous;
         if (!previous.IsEmpty())
             ActivateProject();
+        AfxMessageBox(refusal);
         return;
     }
 
@@ -158,7 +163,7 @@ void CSelectTargetLanguage::OnAddNewLanguage()
     }
 }
 
-BOOL CSelectTargetLanguage::SetUpNewProject(const CString& building)
+BOOL CSelectTargetLanguage::SetUpNewProject(const CString& building, CString& failure)
 {
     CQM1Doc& doc = *Document;
     // The set-up is one change of the new file, and its steps' own failure
@@ -191,13 +196,13 @@ BOOL CSelectTargetLanguage::SetUpNewProject(const CString& building)
     }
     if (made)
         return TRUE;
-    // The engine names the file it failed on; the building file's name is
-    // none the person gave.
+    // The engine names the file it failed on; the building file is the new
+    // language's file under a name the person did not give.
     const CString shownBuilding = u" (" + building + u".mdb)";
     if (reason.Right(shownBuilding.GetLength()) == shownBuilding)
-        reason = reason.Left(reason.GetLength() - shownBuilding.GetLength());
-    AfxMessageBox(reason.IsEmpty() ? CString(u"The database of the new language could not be made.")
-                                   : u"The database of the new language could not be made: " + reason + u".");
+        reason = reason.Left(reason.GetLength() - shownBuilding.GetLength()) + u" (" + building.Mid(1) + u".mdb)";
+    failure = reason.IsEmpty() ? CString(u"The database of the new language could not be made.")
+                               : u"The database of the new language could not be made: " + reason + u".";
     return FALSE;
 }
 

@@ -10,6 +10,9 @@
 #   OTHER_FONTS, SOURCES  (optional) the suites of the test files under the
 #            folder SOURCES that include a layout helper of tests/support run
 #            once more with this fonts.conf, named "urw:" and the suite
+#   SHARDS   (optional) Suite=n|Suite=n...: such a suite is registered as n
+#            tests, "Suite/1" ... "Suite/n", each with ZARN_TEST_SHARD=k/n
+#            (tests/support/Shards.h), so that its points are spread over them
 cmake_policy(VERSION 3.25)
 execute_process(COMMAND "${EXE}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKDIR}"
@@ -57,6 +60,9 @@ endif()
 set(script "")
 function(add_suite test suite fonts)
   set(env "${environment};FONTCONFIG_FILE=${fonts}")
+  if(ARGN)
+    list(APPEND env ${ARGN})
+  endif()
   string(APPEND script
     "add_test([==[${test}]==] [==[${EXE}]==] [==[--gtest_filter=${suite}.*]==])\n"
     "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
@@ -66,8 +72,21 @@ function(add_suite test suite fonts)
   endif()
   set(script "${script}" PARENT_SCOPE)
 endfunction()
+string(REPLACE "|" ";" shards "${SHARDS}")
 foreach(suite IN LISTS suites)
   math(EXPR timeout "${TIMEOUT} * ${tests_${suite}}")
+  set(count 0)
+  foreach(entry IN LISTS shards)
+    if(entry MATCHES "^${suite}=([0-9]+)$")
+      set(count ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  if(count GREATER 0)
+    foreach(k RANGE 1 ${count})
+      add_suite("${PREFIX}${suite}/${k}" "${suite}" "${FONTS}" "ZARN_TEST_SHARD=${k}/${count}")
+    endforeach()
+    continue()
+  endif()
   add_suite("${PREFIX}${suite}" "${suite}" "${FONTS}")
   if(suite IN_LIST layout_suites)
     add_suite("${PREFIX}urw:${suite}" "${suite}" "${OTHER_FONTS}")

@@ -229,6 +229,12 @@ public:
     // The engine's text of the last failure shown, for a change that holds
     // its steps' boxes back and says once why it failed.
     static inline CString LastEngineFailure;
+    // The archived ontology file named by the project and found missing, once
+    // said: every reader of the ontology would say it again.
+    CString MissingOntologyShown;
+    // `path` is the archived ontology the project names (not the installed
+    // one), and no file is there.
+    BOOL ArchivedOntologyMissing(const CString& path);
     // A write of the current recordset the engine refused: the edit or
     // addition it holds is ended, the failure shown and the recordset
     // closed. FALSE, for the caller to give back.

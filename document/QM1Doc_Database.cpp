@@ -102,14 +102,33 @@ BOOL CQM1Doc::OpenDatabase(const CString& given)
         CurrentDatabaseByName = view.find(u'/') == std::u16string_view::npos;
         return ProjectFileAsRead(given);
     } catch (const CDaoException& e) {
-        // Said at every failed attempt: each command that needs the
-        // database says why it did nothing.
-        ShowEngineError(u"Couldn't open database--Exception: ", e);
+        if (ArchivedOntologyMissing(name)) {
+            // One box for the start: the project's ontology is read in many
+            // places, and each would say the same.
+            ++EngineFailuresShown;
+            LastEngineFailure = e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString();
+            if (MissingOntologyShown != name) {
+                MissingOntologyShown = name;
+                AfxMessageBox(u"The ontology this project reads, \"" + OntologyDatabaseName +
+                              u"\", is not in the program folder " + GetProgramFolder() +
+                              u".  Put that file back into the folder and start ZARN again.");
+            }
+        } else {
+            // Said at every failed attempt: each command that needs the
+            // database says why it did nothing.
+            ShowEngineError(u"Couldn't open database--Exception: ", e);
+        }
     } catch (const std::bad_alloc&) {
         AfxMessageBox(u"Failed to open database--Memory exception thrown.");
     }
     CloseDatabase();
     return FALSE;
+}
+
+BOOL CQM1Doc::ArchivedOntologyMissing(const CString& path)
+{
+    return !OntologyDatabaseName.IsEmpty() && OntologyDatabaseName.CompareNoCase(u"Ontology.mdb") != 0 &&
+           path == DatabaseFilePath(OntologyDatabaseName) && !AfxFileExists(path);
 }
 
 BOOL CQM1Doc::OpenTableRecordset(CString table)

@@ -293,7 +293,7 @@ CString UntoldConceptsOf(CDaoDatabase& db, const LexiconConcepts& lexicons, std:
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const CString table = TextOf(rs.GetFieldValue(0));
             const COleVariant concepts = rs.GetFieldValue(1);
-            kept[table] = {concepts.IsNull(), TextOf(concepts), TextOf(rs.GetFieldValue(2))};
+            kept[table] = {concepts.IsNull() != FALSE, TextOf(concepts), TextOf(rs.GetFieldValue(2))};
         }
     }
     for (const LexiconList& lexicon : lexicons) {

@@ -899,6 +899,12 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
         ShowApplyStep(u"This rule is turned off so it won't be executed.");
         return FALSE;
     }
+    // A phrase whose words earlier rules deleted leaves nothing to work on.
+    if (VerseWords()[CurrentPosition] == u"(" && AreAllPhraseWordsDeleted(CurrentPosition)) {
+        ShowApplyStep(u"This rule doesn't apply to this phrase because all of the words in this phrase have been "
+                      u"deleted.");
+        return FALSE;
+    }
     // Mostly the same rule as at the last position: written when it differs.
     if (!SameText(GrammarSpyTexts[2].view(), rule.NounIndexList.view()))
         GrammarSpyTexts[2] = rule.NounIndexList;

@@ -21,6 +21,7 @@
 #include "tests/support/FailedWrites.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/Shards.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -102,51 +103,72 @@ TEST(NewProjectKills, AKillLeavesNoNewProjectOrTheWholeOne)
 
 // The person of a failed-write run, who cannot know whether the set-up
 // fails: the font dialog cancelled, No to the alphabet question, OK to any
-// other box, each box noted.
+// other box, each box noted with the frame's title as it stands then.
 class SetUpPerson : public CTestScript {
 public:
+    CWnd* frame = nullptr;
     std::vector<CString> shown;
+    std::vector<CString> titles;
     BOOL ChooseFont(LOGFONT&) override { return FALSE; }
     int MessageBox(const CString& text, const CString&, UINT) override
     {
         shown.push_back(text);
+        CString title;
+        if (frame)
+            frame->GetWindowText(title);
+        titles.push_back(title);
         return text == u"Does your language have an alphabet?" ? IDNO : IDOK;
     }
 };
+
+// The sentence of a new language not made: the engine's reason with the new
+// language's file, or its log not kept in its file.
+bool SaysWhyNotMade(const CString& text)
+{
+    const CString lead = u"The database of the new language could not be made: ";
+    const CString ending = u" (Kala.mdb).";
+    if (text.Find(lead) != 0)
+        return false;
+    if (text.Find(u"what was written into it could not all be kept in its file (") == lead.GetLength())
+        return text.Right(38) == u").  Please add the new language again.";
+    return text.GetLength() > lead.GetLength() + ending.GetLength() && text.Right(ending.GetLength()) == ending;
+}
 
 // A write failing, in turn, at each write and commit of Add New Language
 // (the set-up of the new file and the opening of the project made), as a
 // refusal of the engine and as a full disk under it: either
 // no new project (no file of it, none of its side files, not listed, the
 // project open before still open, and the person told why), or the whole
-// one, never one with some of its set-up missing.
+// one, never one with some of its set-up missing. The points are spread
+// over the suite's shards.
 TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
 {
     RegisterOpenerWindows();
     const std::string folder = m_folder.Path().ToUtf8();
     // The engine refusing the failAt-th row change or commit, or (onDisk)
-    // the disk filling at the failAt-th write of a file.
+    // the disk filling at the failAt-th write of a file; with failAt 0
+    // nothing fails and `counted` gets the number of points.
     bool onDisk = false;
-    const auto run = [&](long failAt, std::vector<CString>& shown, long* commits = nullptr) {
-        if (m_frame)
-            m_frame->DestroyWindow();
-        m_frame = nullptr;
+    std::vector<CString> titles;
+    const auto run = [&](long failAt, std::vector<CString>& shown, long* commits = nullptr, long* counted = nullptr) {
+        CloseFrame();
         auto* view = dynamic_cast<CSelectTargetLanguage*>(OpenWithCommand(ID_SELECT_TARGET_LANGUAGE));
         EXPECT_NE(view, nullptr);
         if (!view)
             return false;
         SetUpPerson person;
+        person.frame = m_frame;
         person.OnDialogOnce<CNewTLName>([](CNewTLName& dlg) {
             CTestScript::SetText(dlg, IDC_NEW_TL_NAME, u"Kala");
             CTestScript::Click(dlg, IDOK);
         });
         // Commits are counted on a run that fails nothing (one hook a
         // connection).
-        std::optional<counted_commits::EveryConnection> counted;
+        std::optional<counted_commits::EveryConnection> committed;
         std::optional<failed_write::EveryConnection> failing;
         std::optional<failed_write::DiskFull> disk;
         if (commits) {
-            counted.emplace();
+            committed.emplace();
         } else if (onDisk) {
             m_doc->CloseDatabase();
             CDaoDatabase::ReleaseAllConnections();
@@ -157,8 +179,11 @@ TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
         CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
         QApplication::processEvents();
         if (commits)
-            *commits = counted->Commits();
+            *commits = committed->Commits();
+        if (counted)
+            *counted = failing ? failing->Events() : disk ? disk->Writes() : 0;
         shown = person.shown;
+        titles = person.titles;
         return (failing && failing->Failed()) || (disk && disk->Failed());
     };
     std::vector<CString> shown;
@@ -170,17 +195,30 @@ TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
     const std::string whole = ProjectsAndSetUp(folder);
     ASSERT_NE(whole.find("Kala.mdb"), std::string::npos);
     EXPECT_EQ(killed_child::Query(folder + "/Kala.mdb", "SELECT count(*) FROM Rules_ThetaGridAdjustments"), "13\n");
+    const auto removeKala = [&] {
+        CDaoDatabase::ReleaseAllConnections();
+        for (const char* file : {"Kala.mdb", "Kala.mdb-wal", "Kala.mdb-shm"})
+            fs::remove(fs::path(folder) / file);
+    };
+    const test_shards::Shard shard = test_shards::ThisShard();
     for (const bool disk : {false, true}) {
         onDisk = disk;
-        long points = 0;
-        for (long failAt = 1;; ++failAt) {
-            CDaoDatabase::ReleaseAllConnections();
-            for (const char* file : {"Kala.mdb", "Kala.mdb-wal", "Kala.mdb-shm"})
-                fs::remove(fs::path(folder) / file);
-            SCOPED_TRACE((disk ? "the file's write " : "the write or commit ") + std::to_string(failAt) + " fails");
-            if (!run(failAt, shown))
+        long total = 0;
+        removeKala();
+        ASSERT_FALSE(run(0, shown, nullptr, &total));
+        EXPECT_GT(total, 20);
+        // This shard's points, then the one past the last, which fails nothing.
+        for (long failAt = 1; failAt <= total + 1; ++failAt) {
+            if (failAt <= total && !shard.Has(failAt))
+                continue;
+            removeKala();
+            SCOPED_TRACE((disk ? "the file's write " : "the write or commit ") + std::to_string(failAt) + " of " +
+                         std::to_string(total) + " fails");
+            if (!run(failAt, shown)) {
+                EXPECT_EQ(failAt, total + 1);
                 break;
-            ++points;
+            }
+            EXPECT_LE(failAt, total);
             const std::string now = ProjectsAndSetUp(folder);
             if (now == whole)
                 continue;
@@ -197,11 +235,54 @@ TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
                 EXPECT_NE(entry, u"Kala");
             }
             ASSERT_FALSE(shown.empty());
-            EXPECT_EQ(shown.back().Find(u"The database of the new language could not be made: "), 0)
-                << shown.back().ToUtf8();
-            EXPECT_EQ(shown.back().Find(u".Kala"), -1) << shown.back().ToUtf8();
+            EXPECT_TRUE(SaysWhyNotMade(shown.back())) << shown.back().ToUtf8();
+            EXPECT_EQ(titles.back().Find(u"English"), 0) << titles.back().ToUtf8();
         }
-        EXPECT_GT(points, 20);
+    }
+}
+
+class NewLanguageNotMade : public MainViewTest {};
+
+// Add New Language with the disk full from its first write on, or the
+// engine refusing its first write: the one box names the new language's
+// file and the reason the engine gave (never another project of the
+// folder), and the frame's title keeps the open project while it stands.
+TEST_F(NewLanguageNotMade, TheBoxNamesTheNewFileAndTheReasonUnderTheOpenProjectsTitle)
+{
+    m_folder.CopyBuilt("Analyzer.mdb");
+    RegisterOpenerWindows();
+    for (const bool onDisk : {true, false}) {
+        SCOPED_TRACE(onDisk ? "the disk full" : "a write refused");
+        CloseFrame();
+        auto* view = dynamic_cast<CSelectTargetLanguage*>(OpenWithCommand(ID_SELECT_TARGET_LANGUAGE));
+        ASSERT_NE(view, nullptr);
+        CString before;
+        m_frame->GetWindowText(before);
+        SetUpPerson person;
+        person.frame = m_frame;
+        person.OnDialogOnce<CNewTLName>([](CNewTLName& dlg) {
+            CTestScript::SetText(dlg, IDC_NEW_TL_NAME, u"Kala");
+            CTestScript::Click(dlg, IDOK);
+        });
+        std::optional<failed_write::EveryConnection> refused;
+        std::optional<failed_write::DiskFull> full;
+        if (onDisk) {
+            m_doc->CloseDatabase();
+            CDaoDatabase::ReleaseAllConnections();
+            full.emplace(1, true);
+        } else {
+            refused.emplace(1);
+        }
+        CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
+        QApplication::processEvents();
+        full.reset();
+        refused.reset();
+        ASSERT_EQ(person.shown.size(), 1u);
+        EXPECT_EQ(person.shown[0],
+            u"The database of the new language could not be made: database or disk is full (Kala.mdb).");
+        EXPECT_EQ(person.titles[0], before);
+        EXPECT_EQ(before.Find(u"English"), 0) << before.ToUtf8();
+        EXPECT_FALSE(fs::exists(fs::path(m_folder.Path().ToUtf8()) / "Kala.mdb"));
     }
 }
 

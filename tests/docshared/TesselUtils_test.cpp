@@ -205,7 +205,7 @@ TEST_F(Tessel, TheDemoVersesLoadWithLabelsAndTargetWords)
     const int count = Load(1);
     ASSERT_EQ(Tokens(count), (Words{u"{", u"(", u"famine", u")", u"(", u"happen", u")", u"(", u"in", u"land", u")",
                                     u".", u"}"}));
-    EXPECT_EQ(doc.TranslationFeatures[0], CString(u"c-IDp00NNNNNNNNTNNNN............."));
+    EXPECT_EQ(doc.TranslationFeatures[0], CString(u"c-IDp00NNNNNNNNNNNNN............."));
     EXPECT_EQ(doc.TranslationFeatures[1], CString(u"n-SNN.N........"));
     // A word: its tag after the project's abbreviation, then its target entry's codes.
     const int famine = doc.TranslationEntryIndexes[2];

@@ -171,9 +171,10 @@ TEST(InstallationKillLater, AKillAnywhereIsFinishedByTheNextStartWithNothingLost
     // No project moves before the new ontology is in place.
     test.halfDone = [](const std::string& copy) {
         const spanning_kill::Contents now = Contents(copy);
-        if (now.at("Ontology.mdb").find("Orpa|") == std::string::npos)
+        if (now.at("Ontology.mdb").find("Orpa|") == std::string::npos) {
             for (const std::string& project : spanning_kill::Projects())
                 EXPECT_EQ(now.at(project).substr(0, 4), "1.0\n") << project << " moved before the ontology";
+        }
     };
     spanning_kill::ExpectWholeAfterEveryKill(test, 16);
 }
@@ -222,8 +223,9 @@ TEST_F(InstallationKill, AFailedWriteAtEveryEventIsFinishedByTheNextStart)
         const bool ontologyNew = now.at("Ontology.mdb") == after.at("Ontology.mdb");
         for (const auto& [file, rows] : now) {
             EXPECT_TRUE(rows == before.at(file) || rows == after.at(file)) << file << " holds a mix:\n" << rows;
-            if (!ontologyNew && file != "Ontology.mdb")
+            if (!ontologyNew && file != "Ontology.mdb") {
                 EXPECT_EQ(rows, before.at(file)) << file << " moved before the ontology";
+            }
         }
         StartOnEnglish(dir);
         EXPECT_EQ(WrongAfterStart(dir), "");

@@ -60,7 +60,8 @@ TEST_F(SourceTexts, TheDemoPassageReadsThroughTheVerseOperations)
     EXPECT_EQ(analysis.Left(5), CString(u"~\\wd "));
     EXPECT_GE(analysis.Find(u"~\\lu {"), 0);
     EXPECT_GE(analysis.Find(u"~|AElimelech|"), 0);
-    EXPECT_EQ(doc.IsAnalyzedVerseFlagSet(ruth, 1, 1, EnglishBible), 1);
+    // No verse of the demo begins with a heading.
+    EXPECT_EQ(doc.IsAnalyzedVerseFlagSet(ruth, 1, 1, EnglishBible), 0);
     EXPECT_EQ(doc.IsAnalyzedVerseFlagSet(ruth, 1, 2, EnglishBible), 0);
     // Ruth 1:6 is beyond the demo's last row; 1:23 beyond the chapter.
     EXPECT_EQ(Verse(ruth, 1, 6, EnglishBible), CString());

@@ -394,6 +394,38 @@ TEST_F(ApplyRule, StructuralRulesThatCannotApplySayWhy)
     }
 }
 
+// A phrase rule at a phrase whose words an earlier rule deleted (their target
+// words emptied) is not tried there, and the step says why; while a word of
+// the phrase is left, the rule is tried.
+TEST_F(ApplyRule, APhraseRuleIsNotTriedOnAPhraseWhoseWordsAreAllDeleted)
+{
+    const CString deleted =
+        u"This rule doesn't apply to this phrase because all of the words in this phrase have been deleted.";
+    for (const char16_t* target : {u"", u"dog"}) {
+        SCOPED_TRACE(*target ? "a word left" : "every word deleted");
+        Verse({{u"{", u"C-D"},
+               {u"(", u"NP-S"},
+               {u"dog", u"N-1AbS", target},
+               {u")"},
+               {u"(", u"VP-"},
+               {u"run", u"V-1AP", u"run"},
+               {u")"},
+               {u"}"}});
+        engine.CurrentPosition = 1;
+        Rule(10, 101, u"Phrases", 1);
+        Stepping();
+        window.Steps.clear();
+        engine.ApplyRuleAtPosition(Structural(u"Adog~|N-", u"Adog~|N-Q,~|~|"));
+        const std::vector<CString> steps = Messages();
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), deleted), *target ? 0 : 1);
+        if (!*target) {
+            EXPECT_FALSE(engine.RuleApplied);
+            EXPECT_EQ(steps.back(), deleted);
+            EXPECT_EQ(doc.TranslationFeatures[2], CString(u"N-1AbS"));
+        }
+    }
+}
+
 TEST_F(ApplyRule, AStructureNotFoundShowsAndReportsTheSameWithOrWithoutATrace)
 {
     struct Case {

@@ -95,15 +95,16 @@ private:
         // The layer's LIKE is the original engine's: the prefixes are compared.
         const std::vector<std::string> tables = Names(
             handle, "SELECT name FROM main.sqlite_master WHERE type='table' AND substr(name, 1, 7) <> 'sqlite_'");
+        // One statement list in one savepoint: the engine reads its schema
+        // afresh once, not once a trigger.
+        std::string sql = "SAVEPOINT zarn_test_arm;";
         for (std::size_t t = 0; t < tables.size(); ++t)
-            for (const char* change : {"INSERT", "UPDATE", "DELETE"}) {
-                const std::string sql = "CREATE TEMP TRIGGER IF NOT EXISTS " + TriggerName(t, change) + " BEFORE " +
-                                        change + " ON main." + Quoted(tables[t]) +
-                                        " WHEN zarn_test_write_fails() BEGIN SELECT RAISE(ABORT, 'database or "
-                                        "disk is full'); END";
-                EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-                    << sqlite3_errmsg(handle);
-            }
+            for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+                sql += "CREATE TEMP TRIGGER IF NOT EXISTS " + TriggerName(t, change) + " BEFORE " + change +
+                       " ON main." + Quoted(tables[t]) +
+                       " WHEN zarn_test_write_fails() BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;";
+        sql += "RELEASE zarn_test_arm;";
+        EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
         sqlite3_commit_hook(handle, &OnCommit, nullptr);
     }
     void Disarm(sqlite3* handle)
@@ -112,8 +113,10 @@ private:
         const std::vector<std::string> triggers = Names(
             handle,
             "SELECT name FROM temp.sqlite_master WHERE type='trigger' AND substr(name, 1, 15) = 'zarn_test_fail_'");
+        std::string sql = "SAVEPOINT zarn_test_disarm;";
         for (const std::string& trigger : triggers)
-            sqlite3_exec(handle, ("DROP TRIGGER temp." + trigger).c_str(), nullptr, nullptr, nullptr);
+            sql += "DROP TRIGGER temp." + trigger + ";";
+        sqlite3_exec(handle, (sql + "RELEASE zarn_test_disarm;").c_str(), nullptr, nullptr, nullptr);
     }
 };
 
@@ -166,6 +169,8 @@ public:
     DiskFull& operator=(const DiskFull&) = delete;
 
     bool Failed() const { return m_failed; }
+    // The writes counted so far (with failAt 0, all of a change's).
+    long Writes() const { return m_writes; }
     // Every write that failed was one of a database file itself: with its
     // changes kept in the write-ahead log, that is the fold of a committed
     // log into the file, which loses nothing (the next fold writes it).

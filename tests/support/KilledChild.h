@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "platform/dao/DaoConnection.h"
+#include "tests/support/Shards.h"
 
 extern char** environ;
 
@@ -228,8 +229,9 @@ struct WholeChange {
 
 // The parent's side of both forms below: runs the child test `childName`
 // once whole, then killed at the first and last of its changes and about
-// `between` more; `afterKill` gets the whole change and the folder each
-// kill left, which is removed afterwards.
+// `between` more (those of this shard, when its suite is sharded);
+// `afterKill` gets the whole change and the folder each kill left, which is
+// removed afterwards.
 inline WholeChange KillAtEachPoint(const char* childName, const char* killVariable, const char* reportVariable,
     long between, const std::function<void(const WholeChange& whole, const std::string& folder)>& afterKill)
 {
@@ -246,7 +248,12 @@ inline WholeChange KillAtEachPoint(const char* childName, const char* killVariab
     whole.after = Bytes(report + ".after");
     EXPECT_GT(whole.changes, 0) << Bytes(log);
     EXPECT_NE(whole.before, whole.after) << "the change changed nothing";
+    // The points of this shard (all of them when the suite has none).
+    const test_shards::Shard shard = test_shards::ThisShard();
+    long point = 0;
     for (const long at : whole.changes > 0 ? KillPoints(whole.changes, between) : std::vector<long>()) {
+        if (!shard.Has(++point))
+            continue;
         SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(whole.changes));
         const int killed = Run(childName, killVariable, at, reportVariable, report, log);
         if (!WIFSIGNALED(killed) || WTERMSIG(killed) != SIGKILL) {

@@ -31,9 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        if (m_frame)
-            m_frame->DestroyWindow();
-        m_frame = nullptr;
+        CloseFrame();
         m_doc.reset();
         CQM1PendingJob::Register = nullptr;
         SetCurrentDirectory(m_oldFolder);
@@ -61,6 +59,17 @@ protected:
             m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
         QApplication::processEvents();
         return m_frame->GetActiveView();
+    }
+
+    // The frame goes with its widgets at once: a test that opens a frame again
+    // and again would otherwise keep every one until its end, and Qt walks
+    // them all at each activation.
+    void CloseFrame()
+    {
+        if (m_frame)
+            m_frame->DestroyWindow();
+        m_frame = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // A test of a view the program does not show yet names a frame that does.

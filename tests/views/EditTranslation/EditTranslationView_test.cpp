@@ -2,6 +2,7 @@
 // the grids placed, chapter steps, editing a saved text through the verse
 // menu, searching and replacing, and exporting.
 #include <filesystem>
+#include <sqlite3.h>
 #include <fstream>
 #include <sstream>
 #include <QTextBlock>
@@ -930,9 +931,8 @@ TEST_F(EditTranslationViewTest, ExportWritesTheFileAndStartsTheConverterWithOneA
     std::stringstream bytes;
     bytes << in.rdbuf();
     EXPECT_EQ(bytes.str().substr(0, 3), std::string("\xEF\xBB\xBF"));
-    // The demo's Ruth 1:1 is flagged as beginning with a heading: its text
-    // through the first full stop is the heading, and nothing is left.
-    EXPECT_EQ(bytes.str().substr(3), "English-Youth\r\n\r\nRuth\r\n\r\nChapter 1\r\nVerse 1 second.\r\n1. \r\n"
+    // The demo's Ruth 1:1 begins with no heading: its sentence is its text.
+    EXPECT_EQ(bytes.str().substr(3), "English-Youth\r\n\r\nRuth\r\n\r\nChapter 1\r\n1. Verse 1 second.\r\n"
                                      "2. Verse 2 second.\r\n3. Verse 3 second.\r\n4. Verse 4 second.\r\n"
                                      "5. Verse 5 second.\r\n\r\n\r\n");
     EXPECT_EQ(m_doc->GetStringProperty(14), CString(u"Chapter"));
@@ -968,10 +968,21 @@ TEST_F(EditTranslationViewTest, ExportWritesTheFileAndStartsTheConverterWithOneA
     EXPECT_TRUE(std::filesystem::exists(file.ToUtf8()));
 }
 
-// Ruth 1:1 as the demo generates it, in the markers layout: the heading on
-// its own line with its paragraph mark, the verse number after them.
+// Ruth 1:1 analysed as beginning with a heading (its clause's heading flag),
+// in the markers layout: the heading on its own line with its paragraph
+// mark, the verse number after them.
 TEST_F(EditTranslationViewTest, ExportInMarkersPutsTheHeadingOfAVerseOnItsOwnLine)
 {
+    {
+        CDaoDatabase::ReleaseAllConnections();
+        sqlite3* bible = nullptr;
+        ASSERT_EQ(sqlite3_open((m_folder.Path() + u"/Bible.mdb").ToUtf8().c_str(), &bible), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(bible, "UPDATE Ruth SET AnalyzedVerse = replace(AnalyzedVerse, "
+                                      "'c-IDp00NNNNNNNNNNNNN', 'c-IDp00NNNNNNNNTNNNN') WHERE ID = 1",
+                      nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(bible);
+    }
     CEditTranslationView* view = Open();
     ASSERT_NE(view, nullptr);
     m_doc->SaveTargetVerse(kBible, kRuth, 1, 1, 1, u"|A |famine |happened |in |the |land.", FALSE);

@@ -101,6 +101,7 @@ CDaoConnection::FileStamp StampOf(const std::string& utf8)
     stamp.modified[1] = st.st_mtim.tv_nsec;
     stamp.changed[0] = st.st_ctim.tv_sec;
     stamp.changed[1] = st.st_ctim.tv_nsec;
+    stamp.links = static_cast<std::uint64_t>(st.st_nlink);
     return stamp;
 }
 
@@ -493,7 +494,7 @@ int CDaoConnection::AfterCommit(void* connection, sqlite3* db, const char* schem
     if (frames <= 0)
         return SQLITE_OK;
     ++OwnCommits()[{self.m_identity.device, self.m_identity.inode}];
-    if (const FileStamp now = StampOf(self.m_pathUtf8); !(now == self.m_leftAs)) {
+    if (const FileStamp now = StampOf(self.m_pathUtf8); !now.SameWriteAs(self.m_leftAs)) {
         if (now.identity == self.m_identity)
             self.NoticeWrittenAnew(now);
         // The commit stays in the log with the contents it was made on, as
@@ -546,8 +547,12 @@ void CDaoConnection::UseFile()
     const FileStamp now = StampOf(m_pathUtf8);
     // A file moved away or replaced by another is found by the next open of
     // its path.
-    if (now == m_leftAs || !(now.identity == m_identity))
+    if (!(now.identity == m_identity))
         return;
+    if (now.SameWriteAs(m_leftAs)) {
+        m_leftAs = now;
+        return;
+    }
     NoticeWrittenAnew(now);
     OpenWrittenAnew();
 }
@@ -624,7 +629,7 @@ void CDaoConnection::CheckFileKept()
     if (!m_db)
         return;
     const FileStamp now = StampOf(m_pathUtf8);
-    if (now == m_leftAs)
+    if (now.SameWriteAs(m_leftAs))
         return;
     if (now.identity == m_identity)
         NoticeWrittenAnew(now);
@@ -779,7 +784,7 @@ void CDaoConnection::CloseHandle()
     // here or in another program that closes after this one.
     if (!m_readOnly) {
         const FileStamp now = StampOf(m_pathUtf8);
-        if (!(now == m_leftAs) && now.identity == m_identity && LogOfReplaced(LogIndexOf(m_pathUtf8))) {
+        if (!now.SameWriteAs(m_leftAs) && now.identity == m_identity && LogOfReplaced(LogIndexOf(m_pathUtf8))) {
             NoticeWrittenAnew(now);
             ClearLogOf(m_pathUtf8);
             sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

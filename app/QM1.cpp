@@ -128,6 +128,10 @@ void CQM1App::SetStartUpHooks()
         view.Document = &doc;
         view.ActivateProject();
     };
+    // A project whose file was written anew is read again the same way,
+    // before the next thing a person does is handled.
+    CQM1Doc::ActivateProjectOfDocuments = CSelectSyntacticCategoryDlg::ActivateProject;
+    AfxSetBeforeMessageAtRest(&CQM1Doc::ReadProjectsWrittenAnew);
     CSelectSyntacticCategoryDlg::EditBackupName = [](CQM1Doc& doc, CString& name) -> BOOL {
         CNewWordDlg prompt;
         prompt.Mode = 58;

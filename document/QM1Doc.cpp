@@ -5,6 +5,7 @@
 
 CQM1Doc::CQM1Doc()
 {
+    ShowsProject(TRUE);
     // The lexicon and the verse working arrays have fixed capacities, set once here.
     AllocateSourceLexiconArrays();
     AllocateTargetLexicon();
@@ -59,6 +60,7 @@ CQM1Doc::CQM1Doc()
 
 CQM1Doc::~CQM1Doc()
 {
+    ShowsProject(FALSE);
     CloseDatabase();
     if (AudienceSheet)
         AudienceSheet->DestroyWindow();

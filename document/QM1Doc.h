@@ -162,9 +162,36 @@ public:
     // same file name.
     BOOL CurrentDatabaseByName = FALSE;
 
+private:
+    // OpenDatabase's look at the project's file (see ReadProjectAfresh).
+    BOOL ProjectFileAsRead(const CString& given);
+    BOOL ReadingProjectAfresh = FALSE;
+    BOOL AtRest = FALSE;
+    BOOL RefusalSaid = FALSE;
+    // The project's file as last read, and the times it had been found
+    // written anew then.
+    CString ProjectFileRead;
+    std::uint64_t ProjectFileWrittenAnew = 0;
+
+public:
+
     // Makes the named database current: ".mdb" is added unless the name ends
     // in ".mdb" or ".new"; a name without "/" lies in the program folder.
     BOOL OpenDatabase(const CString& name);
+    // The open project's file written anew under the program (a backup copied
+    // over it) is read afresh as every opening reads a project, and every
+    // view redrawn, before the program handles the next thing a person does
+    // (ReadProjectsWrittenAnew, which the application calls then); found
+    // while something is under way, OpenDatabase refuses the project until
+    // then and says so once. FALSE when the copy cannot be opened as it
+    // stands (said, and the project closed).
+    BOOL ReadProjectAfresh();
+    static void ReadProjectsWrittenAnew();
+    // Every document takes part while it lives, once it has read a project.
+    void ShowsProject(BOOL shown);
+    // The loading of a chosen project that every door runs (the Select a
+    // Target Language view's); the application sets it at start-up.
+    static inline std::function<void(CQM1Doc&)> ActivateProjectOfDocuments;
     // All rows of a table in ID order (the name normalised as a table name).
     BOOL OpenTableRecordset(CString table);
     // The rows a query selects, in ID order. Values go in as "?" parameters,

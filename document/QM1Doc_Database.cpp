@@ -86,7 +86,7 @@ BOOL CQM1Doc::OpenDatabase(const CString& given)
         const std::size_t length = view.size() + (hasEnding ? 0 : 4);
         if ((path || CurrentDatabaseByName) && file.size() == length && file.substr(0, view.size()) == view &&
             (hasEnding || file.substr(view.size()) == u".mdb"))
-            return TRUE;
+            return ProjectFileAsRead(given);
     }
     const CString name = DatabaseFilePath(given);
     CloseDatabase();
@@ -100,7 +100,7 @@ BOOL CQM1Doc::OpenDatabase(const CString& given)
     try {
         CurrentDatabase->Open(name, TRUE, FALSE, u"");
         CurrentDatabaseByName = view.find(u'/') == std::u16string_view::npos;
-        return TRUE;
+        return ProjectFileAsRead(given);
     } catch (const CDaoException& e) {
         if (ArchivedOntologyMissing(name)) {
             // One box for the start: the project's ontology is read in many

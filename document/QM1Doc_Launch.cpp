@@ -50,6 +50,8 @@ CQM1Doc* CQM1Doc::CreateDocument()
 
 void CQM1Doc::LoadProject()
 {
+    // Read anew here: nothing is read again at rest until it is.
+    ProjectFileRead.Empty();
     for (BOOL firstPass = TRUE;; firstPass = FALSE) {
         ShowWaitCursor();
         WorkingFolder = AfxGetCurrentDirectory();

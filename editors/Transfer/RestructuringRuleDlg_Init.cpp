@@ -184,6 +184,44 @@ void CRestructuringRuleDlg::LayoutToMonitor()
     place(1325, 10, 189, w - 115, 85);
     place(1326, 10, 297, w - 115, 130);
     place(IDC_RULE_COMMENT, 10, 445, w - 115, 64);
+    if (w >= 1024)
+        return;
+    // A window narrower than the template's (a small screen) cannot hold the
+    // two rows of pattern buttons nor "continue searching" beside "Import
+    // Final Sentence": the buttons run on into a third row and the check
+    // takes a line of its own, the output grid giving up the height.
+    constexpr int row = 25, line = 18;
+    const int right = w - 80 - 20;
+    int x = 10, y = 92;
+    for (int id : {1141, 1318, 1284, 1285, 1286, 1287, 1448, 1323, 1331, 1023, 1324, 1329, 1255, 1256, 1026, 1027,
+             1330, 1258, 1261, 1618, 1259}) {
+        CWnd* button = GetDlgItem(id);
+        if (!button)
+            continue;
+        CRect r;
+        button->GetWindowRect(&r);
+        if (x + r.Width() > right && x > 10) {
+            x = 10;
+            y += row;
+        }
+        button->MoveWindow(x, y, r.Width(), r.Height());
+        x += r.Width() + 5;
+    }
+    const int moved = y - 117;
+    for (int id : {1499, 1500, 1889, 1421, 1433, 1434, 1327, 1325, 1328}) {
+        if (CWnd* control = GetDlgItem(id)) {
+            CRect r;
+            control->GetWindowRect(&r);
+            ScreenToClient(&r);
+            control->MoveWindow(r.left, r.top + moved, r.Width(), r.Height());
+        }
+    }
+    place(1326, 10, 297 + moved, w - 115, 130 - moved - line);
+    if (CWnd* check = GetDlgItem(1616)) {
+        CRect r;
+        check->GetWindowRect(&r);
+        check->MoveWindow(10, 427 - line, r.Width(), r.Height());
+    }
 }
 
 void CRestructuringRuleDlg::OnCategoryChange()

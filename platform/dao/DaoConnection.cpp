@@ -101,6 +101,7 @@ CDaoConnection::FileStamp StampOf(const std::string& utf8)
     stamp.modified[1] = st.st_mtim.tv_nsec;
     stamp.changed[0] = st.st_ctim.tv_sec;
     stamp.changed[1] = st.st_ctim.tv_nsec;
+    stamp.links = static_cast<std::uint64_t>(st.st_nlink);
     return stamp;
 }
 
@@ -109,6 +110,34 @@ std::map<std::pair<std::uint64_t, std::uint64_t>, std::uint64_t>& OwnCommits()
 {
     static std::map<std::pair<std::uint64_t, std::uint64_t>, std::uint64_t> commits;
     return commits;
+}
+
+// The times each file (by its canonical path) was found written anew in
+// place under the program, whichever connection found it.
+std::map<std::string, std::uint64_t>& WrittenAnewCounts()
+{
+    static std::map<std::string, std::uint64_t> counts;
+    return counts;
+}
+
+// A log beside a file written anew that holds commits made on the contents
+// it replaced is made into no log: its header and that of its index are
+// cleared in place (the files stay, as another program may have them open),
+// so that whichever connection closes last, here or in another program,
+// finds nothing to fold into the copy, and the next to open it reads the
+// copy as it stands.
+void ClearLogOf(const std::string& utf8)
+{
+    for (const auto& [side, bytes] : {std::pair<const char*, std::size_t>{"-wal", 32}, {"-shm", 96}}) {
+        std::FILE* f = std::fopen((utf8 + side).c_str(), "r+b");
+        if (!f)
+            continue;
+        const unsigned char zeros[96] = {};
+        std::fwrite(zeros, 1, bytes, f);
+        std::fflush(f);
+        ::fsync(::fileno(f));
+        std::fclose(f);
+    }
 }
 
 // The engine's shared index of the log beside a file, as it stands: its
@@ -465,7 +494,9 @@ int CDaoConnection::AfterCommit(void* connection, sqlite3* db, const char* schem
     if (frames <= 0)
         return SQLITE_OK;
     ++OwnCommits()[{self.m_identity.device, self.m_identity.inode}];
-    if (!(StampOf(self.m_pathUtf8) == self.m_leftAs)) {
+    if (const FileStamp now = StampOf(self.m_pathUtf8); !now.SameWriteAs(self.m_leftAs)) {
+        if (now.identity == self.m_identity)
+            self.NoticeWrittenAnew(now);
         // The commit stays in the log with the contents it was made on, as
         // this connection's own (its next use drops them).
         self.m_leftLog = LogIndexOf(self.m_pathUtf8);
@@ -516,25 +547,66 @@ void CDaoConnection::UseFile()
     const FileStamp now = StampOf(m_pathUtf8);
     // A file moved away or replaced by another is found by the next open of
     // its path.
-    if (now == m_leftAs || !(now.identity == m_identity))
+    if (!(now.identity == m_identity))
         return;
+    if (now.SameWriteAs(m_leftAs)) {
+        m_leftAs = now;
+        return;
+    }
+    NoticeWrittenAnew(now);
     OpenWrittenAnew();
 }
 
-void CDaoConnection::OpenWrittenAnew()
+void CDaoConnection::NoticeWrittenAnew(const FileStamp& now)
 {
-    const LogIndex log = LogIndexOf(m_pathUtf8);
+    if (now == m_writtenAnewSeen)
+        return;
+    m_writtenAnewSeen = now;
+    ++WrittenAnewCounts()[m_pathUtf8];
+}
+
+bool CDaoConnection::LogOfReplaced(const LogIndex& log) const
+{
     // Commits in the log that no connection made since this one left the
     // file (its index as this one left it) were made on the contents the
     // file had: folded into it now they would be mixed into the copy.
     // Another program's commits change the index; the engine takes those.
-    const bool logOfReplaced = !m_readOnly && log.logged && (!log.readable || log.unfolded) &&
-                               (!log.readable || !m_leftLog.readable ||
-                                std::memcmp(log.header, m_leftLog.header, sizeof log.header) == 0);
-    if (logOfReplaced) {
-        // While another program has the file open, closing here would leave
-        // that program to fold them in as the last one to close: the handle
-        // stays open, and nothing is read until that program lets go.
+    return !m_readOnly && log.logged && (!log.readable || log.unfolded) &&
+           (!log.readable || !m_leftLog.readable || std::memcmp(log.header, m_leftLog.header, sizeof log.header) == 0);
+}
+
+std::uint64_t CDaoConnection::TimesWrittenAnew(CString* unreadable)
+{
+    if (unreadable)
+        unreadable->Empty();
+    try {
+        UseFile();
+    } catch (const CDaoException& e) {
+        if (unreadable && e.m_pErrorInfo)
+            *unreadable = e.m_pErrorInfo->m_strDescription;
+    }
+    const auto found = WrittenAnewCounts().find(m_pathUtf8);
+    return found == WrittenAnewCounts().end() ? 0 : found->second;
+}
+
+std::uint64_t CDaoConnection::TimesWrittenAnewOf(const CString& path)
+{
+    const std::string key = CanonicalKey(path.ToUtf8());
+    const auto found = ThePool().byKey.find(key);
+    if (found != ThePool().byKey.end() && found->second->m_db)
+        return found->second->TimesWrittenAnew();
+    const auto counted = WrittenAnewCounts().find(key);
+    return counted == WrittenAnewCounts().end() ? 0 : counted->second;
+}
+
+void CDaoConnection::OpenWrittenAnew()
+{
+    if (LogOfReplaced(LogIndexOf(m_pathUtf8))) {
+        // Cleared first: another program that has the file open would
+        // otherwise fold them in as the last one to close, whenever that is.
+        ClearLogOf(m_pathUtf8);
+        // While that program has it open the handle stays, and nothing is
+        // read until it lets go.
         if (HeldByAnotherProgram(m_pathUtf8))
             Throw(SQLITE_BUSY, u"the file was written anew while another program has it open, and changes made "
                                u"to the file it replaced are still in its log; close the other program and try "
@@ -554,9 +626,15 @@ void CDaoConnection::OpenWrittenAnew()
 
 void CDaoConnection::CheckFileKept()
 {
-    if (m_db && !(StampOf(m_pathUtf8) == m_leftAs))
-        Throw(SQLITE_ABORT, u"the file was written anew by another program while the change was made, so nothing "
-                            u"of the change is written");
+    if (!m_db)
+        return;
+    const FileStamp now = StampOf(m_pathUtf8);
+    if (now.SameWriteAs(m_leftAs))
+        return;
+    if (now.identity == m_identity)
+        NoticeWrittenAnew(now);
+    Throw(SQLITE_ABORT, u"the file was written anew by another program while the change was made, so nothing "
+                        u"of the change is written");
 }
 
 void CDaoConnection::ReleaseUnused()
@@ -701,7 +779,17 @@ void CDaoConnection::CloseHandle()
     m_lastFetched.clear();
     m_rowStamp.valid = false;
     // The last connection to close folds the log into the database file and
-    // removes it, so the file alone holds everything.
+    // removes it, so the file alone holds everything; but a file written
+    // anew in place takes nothing of a log of the contents it replaced,
+    // here or in another program that closes after this one.
+    if (!m_readOnly) {
+        const FileStamp now = StampOf(m_pathUtf8);
+        if (!now.SameWriteAs(m_leftAs) && now.identity == m_identity && LogOfReplaced(LogIndexOf(m_pathUtf8))) {
+            NoticeWrittenAnew(now);
+            ClearLogOf(m_pathUtf8);
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
+    }
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     ++m_changes;

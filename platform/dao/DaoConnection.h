@@ -148,6 +148,13 @@ public:
     // afresh, so that nothing is read from or written onto the contents it
     // replaced. (Statements and transactions call it themselves.)
     void UseFile();
+    // The times the file was found written anew in place under the program
+    // (a copy put over it), by any connection to it; looked at now.
+    // unreadable: why a file written anew cannot be read now, or empty.
+    std::uint64_t TimesWrittenAnew(CString* unreadable = nullptr);
+    // The same for the file at a path, looked at now through its connection
+    // when one is open; nothing else of the program's is changed.
+    static std::uint64_t TimesWrittenAnewOf(const CString& path);
 
     // The schema of a table (name matched ignoring case); nullptr when absent.
     std::shared_ptr<const Table> FindTable(std::u16string_view name);
@@ -213,6 +220,10 @@ private:
     // or replaced since).
     bool StillItsFile() const;
     void OpenWrittenAnew();
+    void NoticeWrittenAnew(const FileStamp& now);
+    // The log beside the file holds commits made on the contents the file
+    // had before it was written anew.
+    bool LogOfReplaced(const LogIndex& log) const;
     static int AfterCommit(void* connection, sqlite3* db, const char* schema, int frames);
     static void ReleaseOthersOnFile(const CDaoConnection& opening);
     void CloseHandle();
@@ -224,6 +235,7 @@ private:
     FileIdentity m_identity;  // of the file the handle has open
     FileStamp m_leftAs;       // the file as this connection last opened or wrote it
     LogIndex m_leftLog;       // and the index of its log then
+    FileStamp m_writtenAnewSeen;  // the file as last found written anew
     int m_activeStatements = 0;
     bool m_readOnly = false;
     bool m_schemaChange = false;  // a statement of Execute is running

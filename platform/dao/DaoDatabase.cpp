@@ -110,6 +110,18 @@ void CDaoDatabase::ReleaseUnusedConnections()
     CDaoConnection::ReleaseUnused();
 }
 
+std::uint64_t CDaoDatabase::TimesWrittenAnew(CString* unreadable) const
+{
+    if (unreadable)
+        unreadable->Empty();
+    return m_connection ? m_connection->TimesWrittenAnew(unreadable) : 0;
+}
+
+std::uint64_t CDaoDatabase::TimesFileWrittenAnew(const CString& path)
+{
+    return CDaoConnection::TimesWrittenAnewOf(path);
+}
+
 std::uint64_t CDaoDatabase::ChangeCount()
 {
     return CDaoConnection::AllChangeCount();

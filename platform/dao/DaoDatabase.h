@@ -54,6 +54,14 @@ public:
     // read stays current while this count stays the same.
     static std::uint64_t ChangeCount();
 
+    // The times the open file was found written anew in place while the
+    // program had it open (a backup copied over it), looked at now: a copy
+    // kept in memory of what was read from it is stale once this moves.
+    // unreadable: the engine's reason when the file cannot be read now.
+    std::uint64_t TimesWrittenAnew(CString* unreadable = nullptr) const;
+    // The same for a file by its path, whether or not a database has it open.
+    static std::uint64_t TimesFileWrittenAnew(const CString& path);
+
     // The layer's own access to the open file.
     CDaoConnection& Connection() const;
     std::shared_ptr<CDaoConnection> SharedConnection() const;

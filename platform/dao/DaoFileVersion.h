@@ -20,7 +20,18 @@ struct CDaoFileStamp {
     std::int64_t size = 0;
     std::int64_t modified[2] = {0, 0};
     std::int64_t changed[2] = {0, 0};
+    std::uint64_t links = 0;
     bool operator==(const CDaoFileStamp&) const = default;
+    // Nothing was written since `left`: a new name for the file (a hard link
+    // made or removed) changes its status time but not its contents, while a
+    // copy over it that keeps the time and size (cp -p) changes the status
+    // time alone.
+    bool SameWriteAs(const CDaoFileStamp& left) const
+    {
+        return identity == left.identity && size == left.size && modified[0] == left.modified[0] &&
+               modified[1] == left.modified[1] &&
+               ((changed[0] == left.changed[0] && changed[1] == left.changed[1]) || links != left.links);
+    }
 };
 
 // The stamp of the file a path names now (following a link); all zero when

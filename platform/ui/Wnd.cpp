@@ -46,8 +46,21 @@ std::vector<AfxCurrentMessage>& MessageStack()
 }
 }  // namespace
 
+namespace {
+void (*BeforeMessageAtRest)() = nullptr;
+}  // namespace
+
+void AfxSetBeforeMessageAtRest(void (*handler)()) { BeforeMessageAtRest = handler; }
+
 AfxMessageScope::AfxMessageScope(CWnd* wnd, const MSG& msg, bool forControl)
 {
+    // What the handler sends as it runs is not at rest.
+    static bool running = false;
+    if (MessageStack().empty() && BeforeMessageAtRest && !running) {
+        running = true;
+        BeforeMessageAtRest();
+        running = false;
+    }
     MessageStack().push_back(AfxCurrentMessage{msg, wnd, forControl, false});
 }
 AfxMessageScope::~AfxMessageScope() { MessageStack().pop_back(); }

@@ -233,3 +233,7 @@ private:
 BOOL IsWindow(HWND hWnd);
 // Releases the mouse capture.
 BOOL ReleaseCapture();
+// Called before the program handles a message while it handles no other (a
+// person's click or key, a timer, the idle update): nothing the program does
+// is under way then, so what it keeps in memory may be read again.
+void AfxSetBeforeMessageAtRest(void (*handler)());

@@ -47,10 +47,8 @@ TEST(SmallScreenTemplates, EveryDialogFitsASmallScreenWithNoControlBeyondItOrDra
     int dialogs = 0;
     for (UINT id = 1; id < 0x10000; ++id) {
         const DialogTemplate* tmpl = AfxFindTemplate(id);
-        // Views and pages are laid out by the window that holds them. The
-        // transfer rule editor's rows of structure buttons need more than
-        // 800 pixels: they are not fitted yet.
-        if (!tmpl || (tmpl->style & WS_CHILD) || id == IDD_TRANSFER_RULE)
+        // Views and pages are laid out by the window that holds them.
+        if (!tmpl || (tmpl->style & WS_CHILD))
             continue;
         ++dialogs;
         const std::vector<std::string> usual = ProblemsOn(id, 1024, 768);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,57 @@ TEST_F(WordImportTest, ANounsTableAddsMappedEntriesAndAnUnknownTableIsNamed)
     EXPECT_EQ(m_doc->SourceConceptMappings[1][famine], Decimal(simba + 1));
     // The verse is generated with the imported word.
     EXPECT_EQ(Generate(1), u"A simba happened in the land.");
+}
+
+// A backup copied over the open project (cp, in place), then the Word
+// import of one table: the word joins the backup's nouns, and none of the
+// nouns the replaced contents had comes back.
+TEST_F(WordImportTest, ATableImportedAfterABackupIsCopiedOverJoinsTheBackupsWords)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    int famine = -1;
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1) && famine < 0; ++i)
+        if (m_doc->SourceConceptNames[1][i] == u"famine")
+            famine = i;
+    ASSERT_GE(famine, 0);
+    const std::string file = m_folder.Path().ToUtf8() + "/English.mdb";
+    const std::string kept = m_folder.Path().ToUtf8() + "/Backup.mdb";
+    std::filesystem::copy_file(file, kept);
+    auto sortedNouns = [](const std::string& database) {
+        std::vector<std::string> nouns;
+        std::istringstream rows(killed_child::Query(database, "SELECT ifnull(Roots, '') FROM Nouns ORDER BY ID"));
+        for (std::string row; std::getline(rows, row);)
+            nouns.push_back(row);
+        std::sort(nouns.begin(), nouns.end());
+        return nouns;
+    };
+    std::vector<std::string> expected = sortedNouns(kept);
+    for (const char16_t* added : {u"apple", u"camel"})
+        ASSERT_GE(m_doc->AddTargetEntry(1, added, FALSE), 0);
+    std::filesystem::copy_file(kept, file, std::filesystem::copy_options::overwrite_existing);
+
+    const CString path = Docx("lexicon.docx", {{{u"Nouns", u"Gloss", u"", u"Sample", u"Stem", u"Gloss"},
+                                                  {u"famine-A", u"", u"", u"", u"mbwa", u"hunger"}}});
+    PickTables({u"Nouns"});
+    m_script.AnswerFileDialog(path);
+    DeclineReview(u"nouns", u"Nouns");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+
+    CDaoDatabase::ReleaseAllConnections();
+    expected.push_back("mbwa");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sortedNouns(file), expected);
+    // Every concept names a row the table has, famine the new word.
+    EXPECT_EQ(killed_child::Query(file, "SELECT Mappings FROM Noun_Mappings_English WHERE CAST(Mappings AS INTEGER) > "
+                                        "(SELECT count(*) FROM Nouns)"),
+        "");
+    m_doc->LoadTargetLexicon();
+    ASSERT_EQ(m_doc->TargetLexicon.Get(1)->Count, static_cast<int>(expected.size()));
+    const int mbwa = EntryAt(1, u"mbwa");
+    ASSERT_GE(mbwa, 0);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1][famine], Decimal(mbwa + 1));
 }
 
 // What ends the command before any table is imported: each says so, or

@@ -264,6 +264,8 @@ TEST_F(FileHoldsEveryChange, ABackupCopiedOverTheOpenProjectIsReadAndWrittenAsIt
         ASSERT_EQ(::stat(project.c_str(), &after), 0);
         ASSERT_EQ(after.st_ino, before.st_ino);
 
+        // The program at rest before the next thing a person does.
+        CQM1Doc::ReadProjectsWrittenAnew();
         EXPECT_EQ(doc.GetStringProperty(21), u"10100000");
         EXPECT_GE(doc.AddTargetEntry(1, way.written, TRUE), 0);
         const std::string file = Contents(project);

@@ -353,7 +353,11 @@ TEST_F(EarlierUntoldConcepts, AFolderOfSoundProjectsOfEveryHistoryOpensWithNothi
     for (const char* away : {"Bari", "Fari"})
         fs::rename(dir + "/" + away + ".mdb", dir + "/" + away + ".away");
     ASSERT_TRUE(spanning_kill::InsertNoun(u"wheat").empty());
-    Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    // The copy kept for Eari is the project as it stood before: it too
+    // stood beside the respelled concept.
+    fs::rename(dir + "/Eari.mdb.kept", dir + "/Eari-kept.away");
+    spanning_kill::SpellWifeAs(dir);
+    fs::rename(dir + "/Eari-kept.away", dir + "/Eari.mdb.kept");
     const std::vector<std::string> projects = {"English.mdb", "Aari.mdb", "Bari.mdb", "Dari.mdb", "Eari.mdb",
                                                "Fari.mdb",    "Gari.mdb", "elsewhere/Jari.mdb"};
     for (const char* file : {"English.mdb", "Aari.mdb", "Bari.away", "Dari.mdb", "Eari.mdb", "Eari.mdb.kept",

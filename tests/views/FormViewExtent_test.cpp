@@ -101,7 +101,9 @@ TEST_F(FormViewExtent, TheOntologyAndGenerateTextViewsFitTheScreenWithNoControlO
 // On a small screen (800 x 600, or a larger one under a scaling factor) each
 // main view shows every control it has within its form, apart from the
 // others, and its bars reach every control past the window's edge: the
-// target lexicon view in each mode, Generate Text in each output mode.
+// target lexicon view in each mode, Generate Text in each output mode, the
+// proposition analysis view's editing block and the source data view's rows
+// of tools.
 TEST_F(FormViewExtent, OnASmallScreenEveryControlOfTheMainViewsIsReachableAndApart)
 {
     AfxSetMonitorSize(800, 600);
@@ -122,6 +124,8 @@ TEST_F(FormViewExtent, OnASmallScreenEveryControlOfTheMainViewsIsReachableAndApa
         {0, 0, u"000000100000000", "generate-english"},
         {ID_ONTOLOGY_NOUNS, 0, nullptr, "ontology"},
         {ID_SELECT_TARGET_LANGUAGE, 0, nullptr, "select-language"},
+        {ID_PROPOSITION_ANALYSIS, 0, nullptr, "proposition-analysis"},
+        {ID_EDIT_DUVU_ZUZODIV_TEXTS, 0, nullptr, "source-data"},
     };
     CFormView* form = nullptr;
     for (const Step& step : steps) {

@@ -72,6 +72,8 @@ void FitControls(std::vector<Placement>& places, int W, int E, bool entrySteps, 
     grid.y = gridTop;
 }
 
+constexpr int kNarrowestLayout = 1024;
+
 }  // namespace
 
 void CParagraphAnalysis::ArrangeControls()
@@ -80,6 +82,10 @@ void CParagraphAnalysis::ArrangeControls()
         return;
     int W = 0, H = 0;
     Document->GetMonitorSize(W, H);
+    // The top row (Setup, the lists and the step navigator) needs the width
+    // of a 1024-pixel screen: a narrower one gets that layout, and the form's
+    // bar reaches what lies past its edge.
+    W = std::max(W, kNarrowestLayout);
     const int E = Document->GetAdaptationEditControlHeight();
     const int R = Document->GetAdaptationTableRowHeight();
     const int step = Cursor.step;

@@ -582,8 +582,10 @@ void CSystemDevelopmentView::ArrangeControls()
         if (!control)
             return;
         control->MoveWindow(x, y, cx, cy, TRUE);
-        if (id == IDC_DV_IMPLICIT_INFO)
-            return;  // kept out of sight on purpose
+        // Kept out of sight on purpose; the hidden button's fixed place lies
+        // below a small screen's view, which would scroll to nothing.
+        if (id == IDC_DV_IMPLICIT_INFO || id == IDC_DV_HIDDEN_BUTTON)
+            return;
         CRect r;
         control->GetWindowRect(&r);
         ScreenToClient(&r);

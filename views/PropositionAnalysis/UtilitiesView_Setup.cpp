@@ -385,7 +385,11 @@ void CUtilitiesView::ArrangeControls()
         return;
     int w = 0, h = 0;
     Document->GetMonitorSize(w, h);
-    const int a = h - 355, b = a + 70, L = w - 600;
+    // The editing block stands right of the rule tree and the rows of the
+    // rule and the passage, which need the 424 pixels a 1024-pixel screen
+    // leaves them: on a narrower one it keeps that place, past the view's
+    // edge, where the form's bar reaches it, rather than cover them.
+    const int a = h - 355, b = a + 70, L = std::max(w - 600, 424);
     auto place = [&](int id, int x, int y, int cx, int cy) {
         if (CWnd* control = GetDlgItem(id))
             control->MoveWindow(x, y, cx, cy, TRUE);
@@ -393,7 +397,7 @@ void CUtilitiesView::ArrangeControls()
     place(IDC_PA_VERSE_TEXT, 10, 37, w - 20, 80);
     place(IDC_PA_UPPER_GRID, 10, 120, w - 20, h - 480);
     place(IDC_PA_LOWER_GRID, 10, 120, w - 20, h - 480);
-    place(IDC_PA_RULE_TREE, 10, a, w - 614, 170);
+    place(IDC_PA_RULE_TREE, 10, a, L - 14, 170);
     place(IDC_PA_INFO_LINE, L, a, 590, 65);
     place(IDC_PA_CANCEL, 10, a + 175, 60, 20);
     // One pixel narrower than 10, so that it ends where Cancel begins.

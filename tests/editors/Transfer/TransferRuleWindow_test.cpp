@@ -759,15 +759,16 @@ TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
 
 namespace {
 
-// On every monitor the window lies on the screen and each shown control lies
-// in the window clear of the others; the name, the grids and the comment take
-// the width the monitor gives, at most that of a 1200-pixel one.
+// On every monitor, a small one (800 x 600) too, the window lies on the
+// screen and each shown control lies in the window clear of the others; the
+// name, the grids and the comment take the width the monitor gives, at most
+// that of a 1200-pixel one.
 TEST_F(TransferRuleWindow, TheWindowAndItsControlsFitTheMonitor)
 {
     struct Case {
         int width, height;
     };
-    const Case monitors[] = {{1024, 768}, {1280, 1024}, {1920, 1080}};
+    const Case monitors[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1920, 1080}};
     folder.CopyBuilt("Ontology.mdb");
     const DialogTemplate* tmpl = AfxFindTemplate(IDD_TRANSFER_RULE);
     ASSERT_NE(tmpl, nullptr);
@@ -806,6 +807,7 @@ TEST_F(TransferRuleWindow, TheWindowAndItsControlsFitTheMonitor)
                     }
                 // The Status box holds its "On", clear of the box's border.
                 EXPECT_EQ(ControlsOnGroupBorders(dlg), std::vector<std::string>{});
+                EXPECT_EQ(LayoutProblems(dlg, m.width, m.height), std::vector<std::string>{});
                 const int w = std::min(m.width, 1200);
                 for (const auto& [id, cx] : std::initializer_list<std::pair<int, int>>{
                          {IDC_RULE_NAME, w - 190}, {1325, w - 115}, {1326, w - 115}, {IDC_RULE_COMMENT, w - 115}}) {
@@ -813,9 +815,9 @@ TEST_F(TransferRuleWindow, TheWindowAndItsControlsFitTheMonitor)
                     dlg.GetDlgItem(id)->GetWindowRect(&r);
                     EXPECT_EQ(r.Width(), cx) << id;
                 }
-                if (m.width == 1024 && (kind == 0 || kind == 11)) {
+                if (m.width <= 1024 && (kind == 0 || kind == 5 || kind == 11)) {
                     CString file;
-                    file.Format(u"/editors/transfer-rule-1024-kind-%d.png", kind);
+                    file.Format(u"/editors/transfer-rule-%d-kind-%d.png", m.width, kind);
                     EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + file));
                 }
                 CTestScript::Click(dlg, IDCANCEL);

@@ -1,6 +1,7 @@
 // The source-data preparation view as a person sees it on a 1024 x 768 and on
 // a 1280 x 1024 screen: every control it shows lies whole inside the view
-// without scrolling, no caption is cut and no control covers another.
+// without scrolling, no caption is cut and no control covers another; on an
+// 800 x 600 one as well, but for the bar that reaches the rows' ends.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -33,9 +34,9 @@ std::string Named(QWidget* w)
     return std::string(w->metaObject()->className()) + (button ? " \"" + button->text().toStdString() + "\"" : "");
 }
 
-TEST_F(SourceDataLayoutTest, EveryShownControlIsWholeAndUncoveredAtBothScreenSizes)
+TEST_F(SourceDataLayoutTest, EveryShownControlIsWholeAndUncoveredAtEveryScreenSize)
 {
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         AfxSetMonitorSize(width, height);
         // A project in which every button is enabled.
@@ -43,13 +44,19 @@ TEST_F(SourceDataLayoutTest, EveryShownControlIsWholeAndUncoveredAtBothScreenSiz
         V* view = OpenView(u"Analyzer");
         ASSERT_NE(view, nullptr);
 
-        // Nothing needs the view's scroll bars.
+        // Nothing needs the view's scroll bars; on the small screen the two
+        // rows of tools, some 880 pixels wide, cannot fit, and the bar that
+        // scrolls sideways reaches their ends.
+        QApplication::processEvents();
         auto* area = qobject_cast<QAbstractScrollArea*>(view->GetOuterWidget());
         ASSERT_NE(area, nullptr);
-        EXPECT_FALSE(area->horizontalScrollBar()->isVisibleTo(area));
-        EXPECT_FALSE(area->verticalScrollBar()->isVisibleTo(area));
-        const QRect seen = area->viewport()->rect();
         QWidget* form = view->GetWidget();
+        const bool small = width < 1024;
+        EXPECT_EQ(area->horizontalScrollBar()->isVisibleTo(area), small);
+        EXPECT_FALSE(area->verticalScrollBar()->isVisibleTo(area));
+        if (small)
+            EXPECT_GE(area->horizontalScrollBar()->maximum(), form->width() - area->viewport()->width());
+        const QRect seen = small ? QRect(QPoint(0, 0), form->size()) : area->viewport()->rect();
 
         std::vector<QWidget*> shown;
         for (QObject* child : form->children())
@@ -57,7 +64,7 @@ TEST_F(SourceDataLayoutTest, EveryShownControlIsWholeAndUncoveredAtBothScreenSiz
                 shown.push_back(w);
         ASSERT_GE(shown.size(), 13u);  // the static, the reference, ten buttons and the text display
         for (QWidget* w : shown) {
-            const QRect at(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+            const QRect at(w->mapTo(small ? form : area->viewport(), QPoint(0, 0)), w->size());
             EXPECT_TRUE(seen.contains(at)) << Named(w) << " at " << at.x() << "," << at.y() << " " << at.width()
                                            << "x" << at.height();
         }

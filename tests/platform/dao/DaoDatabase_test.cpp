@@ -1,5 +1,6 @@
 // Opening databases by name, the shared connections, and file operations.
 #include "tests/platform/dao/DaoTestSupport.h"
+#include "tests/support/HeldByAnotherProgram.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -348,41 +349,16 @@ TEST_F(DaoDatabaseTest, ACommitLeftInTheLogIsNotFoldedIntoACopyPutOverTheFile)
 // go, the copy is read and written as it stands.
 TEST_F(DaoDatabaseTest, ACopyOverAFileAnotherProgramReadsIsReadOnceThatProgramLetsGo)
 {
-    if (const char* held = std::getenv("ZARN_TEST_HELD_FILE")) {
-        // The other program: a snapshot held until the release file appears.
-        const std::string file = held;
-        sqlite3* reader = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Words;", nullptr, nullptr, nullptr), SQLITE_OK);
-        std::ofstream(file + ".ready") << "ready";
-        for (int i = 0; i < 2000 && !std::filesystem::exists(file + ".release"); ++i)
-            ::usleep(10000);
-        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(reader);
+    if (CHeldByAnotherProgram::IsTheOtherProgram("ZARN_TEST_HELD_FILE", "Words"))
         return;
-    }
     MakeEnglish();
     CDaoDatabase db;
     db.Open(PathOf(u"English.mdb"));
     const std::string file = m_folder + "/English.mdb";
     std::filesystem::copy_file(file, m_folder + "/Backup.mdb");
 
-    ::setenv("ZARN_TEST_HELD_FILE", file.c_str(), 1);
-    const std::string filter = "--gtest_filter=DaoDatabaseTest.ACopyOverAFileAnotherProgramReadsIsReadOnceThatProgramLetsGo";
-    char exe[] = "/proc/self/exe";
-    std::vector<char*> argv{exe, const_cast<char*>(filter.c_str()), nullptr};
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
-    pid_t reader = 0;
-    const int spawned = posix_spawn(&reader, "/proc/self/exe", &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    ::unsetenv("ZARN_TEST_HELD_FILE");
-    ASSERT_EQ(spawned, 0);
-    for (int i = 0; i < 2000 && !std::filesystem::exists(file + ".ready"); ++i)
-        ::usleep(10000);
-    ASSERT_TRUE(std::filesystem::exists(file + ".ready"));
+    CHeldByAnotherProgram other;
+    ASSERT_TRUE(other.Start("ZARN_TEST_HELD_FILE", file));
 
     AddTexts(db, u"Words", u"Word", {u"three"});
     std::filesystem::copy_file(m_folder + "/Backup.mdb", file, std::filesystem::copy_options::overwrite_existing);
@@ -392,15 +368,42 @@ TEST_F(DaoDatabaseTest, ACopyOverAFileAnotherProgramReadsIsReadOnceThatProgramLe
     EXPECT_EQ(ErrorOf([&] { Column(db, u"Words", u"Word"); }), refused);
     EXPECT_EQ(ErrorOf([&] { AddTexts(db, u"Words", u"Word", {u"lost"}); }), refused);
 
-    std::ofstream(file + ".release") << "release";
-    int status = 0;
-    while (::waitpid(reader, &status, 0) < 0 && errno == EINTR) {
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(other.LetGo());
     EXPECT_EQ(Column(db, u"Words", u"Word"), "one|two");
     EXPECT_EQ(FreshWords(file), "one|two");
     AddTexts(db, u"Words", u"Word", {u"four"});
     EXPECT_EQ(FreshWords(file), "one|two|four");
+}
+
+// The same, with this program letting go of the file first (it ends, or
+// works in another project): the other program, closing last, folds
+// nothing of the replaced contents' log into the copy.
+TEST_F(DaoDatabaseTest, ACopyOverAFileAnotherProgramReadsTakesNothingOfTheLogWhenThatProgramClosesLast)
+{
+    if (CHeldByAnotherProgram::IsTheOtherProgram("ZARN_TEST_HELD_LAST", "Words"))
+        return;
+    for (const bool seenFirst : {false, true}) {
+        SCOPED_TRACE(seenFirst ? "the copy seen before letting go" : "let go of unseen");
+        CDaoDatabase::ReleaseAllConnections();
+        const std::string file = m_folder + "/English.mdb";
+        std::filesystem::remove(file);
+        MakeEnglish();
+        std::filesystem::copy_file(file, m_folder + "/Backup.mdb", std::filesystem::copy_options::overwrite_existing);
+        CDaoDatabase db;
+        db.Open(PathOf(u"English.mdb"));
+        CHeldByAnotherProgram other;
+        ASSERT_TRUE(other.Start("ZARN_TEST_HELD_LAST", file));
+
+        AddTexts(db, u"Words", u"Word", {u"three"});
+        ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
+        std::filesystem::copy_file(m_folder + "/Backup.mdb", file, std::filesystem::copy_options::overwrite_existing);
+        if (seenFirst)
+            EXPECT_NE(ErrorOf([&] { Column(db, u"Words", u"Word"); }), CString(u"(no error)"));
+        db.Close();
+        CDaoDatabase::ReleaseAllConnections();
+        EXPECT_TRUE(other.LetGo());
+        EXPECT_EQ(FreshWords(file), "one|two");
+    }
 }
 
 // A copy written over the file while a change of it is open: the change is

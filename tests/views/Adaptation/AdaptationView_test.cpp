@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QImage>
 #include <QWidget>
@@ -609,7 +611,8 @@ TEST_F(AdaptationViewTest, ControlsArePlacedForTheStepAndTheSettings)
 
 // On the two usual monitors every control the view shows in a step lies
 // inside the view and clear of every other one, the navigation lists and
-// the second box included, so no caption or text is covered.
+// the second box included, so no caption or text is covered; on a small one
+// (800 x 600) as well, where the form's bar reaches what lies past its edge.
 TEST_F(AdaptationViewTest, EveryShownControlIsWholeAndUncoveredInEveryStep)
 {
     const int ids[] = {V::IDC_ITEM_GRID, V::IDC_OCCURRENCES_GRID, V::IDC_SETUP, V::IDC_PREVIOUS, V::IDC_NAVIGATOR,
@@ -617,7 +620,7 @@ TEST_F(AdaptationViewTest, EveryShownControlIsWholeAndUncoveredInEveryStep)
         V::IDC_STATUS_LABEL, V::IDC_STATUS, V::IDC_DISPLAY_GRAMMAR, V::IDC_CATEGORY_LABEL, V::IDC_CATEGORY,
         V::IDC_LETTER, V::IDC_RESET};
     bool first = true;
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}}) {
         for (BOOL navigation : {FALSE, TRUE}) {
             if (m_frame)
                 m_frame->DestroyWindow();
@@ -642,11 +645,21 @@ TEST_F(AdaptationViewTest, EveryShownControlIsWholeAndUncoveredInEveryStep)
                     view->GetDlgItem(V::IDC_SECOND_NAVIGATOR)->ShowWindow(SW_SHOW);
                 CRect client;
                 view->GetClientRect(&client);
-                // The form fits the frame: nothing is scrolled out of sight.
+                // The form fits the frame: nothing is scrolled out of sight;
+                // on the small screen its bar reaches what lies past the edge.
                 CRect frame;
                 m_frame->GetClientRect(&frame);
-                EXPECT_LE(view->GetTotalSize().cx, frame.Width()) << width << " step " << step;
-                client.right = std::min<int>(client.right, frame.Width());
+                if (width >= 1024) {
+                    EXPECT_LE(view->GetTotalSize().cx, frame.Width()) << width << " step " << step;
+                    client.right = std::min<int>(client.right, frame.Width());
+                } else {
+                    QApplication::processEvents();
+                    auto* area = qobject_cast<QScrollArea*>(view->GetOuterWidget());
+                    ASSERT_NE(area, nullptr);
+                    EXPECT_GE(area->horizontalScrollBar()->maximum(),
+                        view->GetWidget()->width() - area->viewport()->width()) << "step " << step;
+                    client.right = view->GetWidget()->width();
+                }
                 std::vector<std::pair<int, CRect>> shown;
                 for (int id : ids) {
                     CWnd* control = view->GetDlgItem(id);
@@ -664,8 +677,8 @@ TEST_F(AdaptationViewTest, EveryShownControlIsWholeAndUncoveredInEveryStep)
                     }
                     shown.emplace_back(id, r);
                 }
-                if (width == 1024 && navigation)
-                    Screenshot(("layout-1024-step" + std::to_string(step + 1)).c_str());
+                if (width <= 1024 && navigation)
+                    Screenshot(("layout-" + std::to_string(width) + "-step" + std::to_string(step + 1)).c_str());
             }
         }
     }

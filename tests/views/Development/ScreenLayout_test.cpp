@@ -1,13 +1,16 @@
 // The development view as a person sees it on the screens the program
 // supports: in each of its modes every control it shows lies whole inside
 // the view, none covers another, every caption fits its control, the form
-// needs no scrolling, and the reference box shows the longest references.
+// needs no scrolling (on a small screen only sideways, by its bar), and the
+// reference box shows the longest references.
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/support/LongestReferences.h"
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -15,7 +18,7 @@ namespace ZARN_UNITY_ID {
 struct Screen {
     int w, h;
 };
-constexpr Screen kScreens[] = {{1024, 768}, {1280, 1024}};
+constexpr Screen kScreens[] = {{800, 600}, {1024, 768}, {1280, 1024}};
 
 class DevelopmentScreenLayoutTest : public DevelopmentViewTest {
 protected:
@@ -41,7 +44,15 @@ protected:
         if (window->width() > s.w || window->height() > s.h)
             faults.push_back(mode + ": the view's window " + layout_fits::Describe(window->rect()) +
                              " is larger than the screen");
-        if (form->width() > window->width() || form->height() > window->height())
+        // On a small screen the top row cannot fit, even with the project's
+        // buttons in the tools block: the form is wider than the window, and
+        // its bar reaches what lies past the edge; it is never taller.
+        if (s.w < 1024) {
+            auto* area = qobject_cast<const QScrollArea*>(window);
+            if (!area || area->horizontalScrollBar()->maximum() < form->width() - area->viewport()->width())
+                faults.push_back(mode + ": the bar does not reach the form's right edge");
+        }
+        if ((s.w >= 1024 && form->width() > window->width()) || form->height() > window->height())
             faults.push_back(mode + ": the form takes " + layout_fits::Describe(form->rect()) + " of a window of " +
                              layout_fits::Describe(window->rect()));
         return faults;
@@ -57,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(DevelopmentScreenLayoutTest, NothingIsCutOrCoveredInAnyModeAtEitherScreenSize)
+TEST_F(DevelopmentScreenLayoutTest, NothingIsCutOrCoveredInAnyModeAtAnyScreenSize)
 {
     for (const Screen& s : kScreens) {
         SCOPED_TRACE(s.w);

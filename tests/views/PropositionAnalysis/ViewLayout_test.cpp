@@ -32,9 +32,10 @@ protected:
     }
 };
 
-TEST_F(AnalysisViewLayoutTest, NoControlCoversAnotherInAnyLayoutAtEitherScreenSize)
+TEST_F(AnalysisViewLayoutTest, NoControlCoversAnotherInAnyLayoutAtAnyScreenSize)
 {
-    for (const Screen& s : {Screen{1024, 768, u"layout-1024.png"}, Screen{1280, 1024, u"layout-1280.png"}}) {
+    for (const Screen& s : {Screen{800, 600, u"layout-800.png"}, Screen{1024, 768, u"layout-1024.png"},
+             Screen{1280, 1024, u"layout-1280.png"}}) {
         SCOPED_TRACE(s.w);
         AfxSetMonitorSize(s.w, s.h);
         CUtilitiesView* view = OpenView();

@@ -900,7 +900,9 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
         return FALSE;
     }
     // A phrase whose words earlier rules deleted leaves nothing to work on.
-    if (VerseWords()[CurrentPosition] == u"(" && AreAllPhraseWordsDeleted(CurrentPosition)) {
+    // The source analysis works on a verse that has no target words yet, so
+    // none of its words was deleted.
+    if (type != 2 && VerseWords()[CurrentPosition] == u"(" && AreAllPhraseWordsDeleted(CurrentPosition)) {
         ShowApplyStep(u"This rule doesn't apply to this phrase because all of the words in this phrase have been "
                       u"deleted.");
         return FALSE;

@@ -435,7 +435,7 @@ void CWordMorphophonemicRuleDlg::FitFeatureGridCells(CDatatbl& grid)
 
 void CWordMorphophonemicRuleDlg::Place(CWnd& control, int x, int y, int cx, int cy)
 {
-    control.MoveWindow(FittedPlace(CRect(x, y, x + cx, y + cy)));
+    PlaceInLayout(control, CRect(x, y, x + cx, y + cy));
 }
 
 void CWordMorphophonemicRuleDlg::LayOut()
@@ -464,8 +464,6 @@ void CWordMorphophonemicRuleDlg::LayOut()
     Place(NewFormGrid, follows ? 405 : 355, h + 415, 101, 22);
     Place(EnvironmentGrid, follows ? 515 : 240, 412, 101, 22);
     Place(NewEnvironmentGrid, follows ? 515 : 240, h + 415, 101, 22);
-    for (CDatatbl* grid : {&EnvironmentGrid, &NewEnvironmentGrid, &CurrentFormGrid, &NewFormGrid})
-        FitFeatureGridCells(*grid);
     Place(EnvironmentBox, follows ? 515 : 12, 410, follows ? 350 : 340, h);
     Place(NewEnvironmentBox, follows ? 515 : 12, h + 415, follows ? 350 : 340, h);
     PARAFORMAT2 toBoundary, fromBoundary;
@@ -489,6 +487,10 @@ void CWordMorphophonemicRuleDlg::LayOut()
     ShowEnvironmentControls(EnvironmentMode == 0);
     if (EnvironmentMode == 0)
         ShowEnvironmentFeatureGrids();
+    // On a small screen the captions just set keep their width.
+    RefitLayout();
+    for (CDatatbl* grid : {&EnvironmentGrid, &NewEnvironmentGrid, &CurrentFormGrid, &NewFormGrid})
+        FitFeatureGridCells(*grid);
     Invalidate();
 }
 

@@ -464,6 +464,9 @@ void CWordMorphophonemicRuleDlg::PlaceFormLabels()
         Place(*current, follows ? 10 : 695, 412, follows ? 150 : 175, 23);
         Place(*next, follows ? 25 : 695, h + 417, follows ? 135 : 165, 23);
     }
+    RefitLayout();
+    for (CDatatbl* grid : {&EnvironmentGrid, &NewEnvironmentGrid, &CurrentFormGrid, &NewFormGrid})
+        FitFeatureGridCells(*grid);
 }
 
 void CWordMorphophonemicRuleDlg::OnAffectedAlphabetic()

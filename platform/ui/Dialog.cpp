@@ -90,6 +90,11 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
 END_MESSAGE_MAP()
 
+struct CDialog::FitLayout {
+    QSize size;
+    std::vector<std::pair<QPointer<QWidget>, QRect>> places;
+};
+
 CDialog::CDialog() = default;
 
 
@@ -180,6 +185,7 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd, BOOL modal)
     // A dialog that sized itself for the monitor as it started is left as it
     // made itself; one still larger than the monitor is fitted to it.
     m_fit.reset();
+    m_layout.reset();
     m_bFitting = TRUE;
     const BOOL fitted = m_hWnd && !(tmpl->style & WS_CHILD) && FitToMonitor();
     m_bFitting = FALSE;
@@ -197,9 +203,15 @@ BOOL CDialog::FitToMonitor()
     const ScreenFit fit = FitChildrenToMonitor(shown, size);
     if (fit.IsIdentity())
         return FALSE;
-    AfxApplyScreenFit(shown, fit);
-    if (m_bFitting)
+    if (m_bFitting) {
         m_fit = std::make_unique<ScreenFit>(fit);
+        m_layout = std::make_unique<FitLayout>();
+        m_layout->size = size;
+        for (QWidget* child : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow())
+                m_layout->places.emplace_back(child, child->geometry());
+    }
+    AfxApplyScreenFit(shown, fit);
     // A dialog smaller than its controls' layout keeps its own size.
     const CRect monitor = AfxGetMonitorRect();
     const QSize fitted = fit.Size().boundedTo(size).boundedTo(
@@ -219,6 +231,38 @@ CRect CDialog::FittedPlace(const CRect& place) const
         return place;
     const QRect r = m_fit->Map(QRect(place.left, place.top, place.Width(), place.Height()));
     return CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}
+
+void CDialog::PlaceInLayout(CWnd& control, const CRect& place)
+{
+    control.MoveWindow(FittedPlace(place));
+    if (!m_layout)
+        return;
+    for (auto& [widget, r] : m_layout->places)
+        if (widget && widget == control.GetWidget())
+            r = QRect(place.left, place.top, place.Width(), place.Height());
+}
+
+void CDialog::RefitLayout()
+{
+    QWidget* shown = GetWidget();
+    if (!m_layout || !shown)
+        return;
+    // The controls made after the fit stand where they are: they are left out.
+    std::vector<std::pair<QWidget*, QRect>> later;
+    for (QWidget* child : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() &&
+            std::none_of(m_layout->places.begin(), m_layout->places.end(),
+                [child](const auto& p) { return p.first == child; }))
+            later.emplace_back(child, child->geometry());
+    for (const auto& [widget, r] : m_layout->places)
+        if (widget)
+            widget->setGeometry(r);
+    const ScreenFit fit = FitChildrenToMonitor(shown, m_layout->size);
+    AfxApplyScreenFit(shown, fit);
+    *m_fit = fit;
+    for (const auto& [widget, r] : later)
+        widget->setGeometry(r);
 }
 
 INT_PTR CDialog::DoModal()

@@ -55,6 +55,12 @@ public:
     // its template's layout) stands in the dialog as fitted at its creation;
     // `place` itself where the dialog was not fitted.
     CRect FittedPlace(const CRect& place) const;
+    // Moves a control the dialog's own code places at `place` (pixels of its
+    // template's layout), then, when the dialog was fitted at its creation,
+    // fits the whole layout as it now stands once more, so that what the
+    // moved controls need (a caption's text) is kept and taken from others.
+    void PlaceInLayout(CWnd& control, const CRect& place);
+    void RefitLayout();
 
     UINT GetTemplateID() const { return m_nIDHelp; }
     BOOL IsModal() const { return m_bModal; }
@@ -78,4 +84,7 @@ private:
     int m_nDefID = 0;  // 0: the template's default button or IDOK
     BOOL m_bFitting = FALSE;  // fitting at the creation, whose map is kept
     std::unique_ptr<ScreenFit> m_fit;
+    // The controls' places and the dialog's size before it was fitted.
+    struct FitLayout;
+    std::unique_ptr<FitLayout> m_layout;
 };

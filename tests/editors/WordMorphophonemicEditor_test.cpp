@@ -269,8 +269,8 @@ TEST_F(WordMorphophonemicEditorTest, EveryCaptionFitsAndTheFeatureGridsShowTheir
 
 // On a small screen (800 x 600) the editor is fitted to it: its two groups
 // stand apart, each around its own buttons, and every control it shows, in
-// either order of the words and either way of stating them, lies within it
-// and apart from the others.
+// either order of the words and either way of stating them, lies within it,
+// apart from the others, with its caption whole.
 TEST_F(WordMorphophonemicEditorTest, OnASmallScreenTheGroupsAndEveryControlStandApartWithinTheEditor)
 {
     ASSERT_NE(OpenTree(), nullptr);
@@ -292,6 +292,7 @@ TEST_F(WordMorphophonemicEditorTest, OnASmallScreenTheGroupsAndEveryControlStand
                                                std::to_string(affected));
                                   EXPECT_EQ(LayoutProblems(d, 800, 600), std::vector<std::string>{});
                                   EXPECT_EQ(ControlsOnGroupBorders(d), std::vector<std::string>{});
+                                  EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
                               }
                       EXPECT_TRUE(CTestScript::SaveScreenshot(
                           d, CTestEnvironment::OutputFolder() + u"/editors/word-morphophonemic-800x600.png"));

@@ -426,6 +426,23 @@ TEST_F(ApplyRule, APhraseRuleIsNotTriedOnAPhraseWhoseWordsAreAllDeleted)
     }
 }
 
+// The source analysis works on the source verse before any target word is
+// chosen: its phrase rules are tried (their structures searched for) though
+// no phrase has a target word.
+TEST_F(ApplyRule, ASourceAnalyzingPhraseRuleIsTriedOnAVerseWithoutTargetWords)
+{
+    Verse({{u"{", u"C-D"}, {u"(", u"NP-S"}, {u"dog", u"N-1AbS"}, {u")"}, {u"}"}});
+    engine.CurrentPosition = 1;
+    Rule(2, 101, u"Phrases", 1);
+    Stepping();
+    window.Steps.clear();
+    engine.ApplyRuleAtPosition(Structural(u"Awolf~|N-", u"Awolf~|N-Q,~|~|"));
+    const std::vector<CString> steps = Messages();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), CString(u"None of the input structures of this rule were found in this clause so this "
+                                    u"rule doesn't apply here."));
+}
+
 TEST_F(ApplyRule, AStructureNotFoundShowsAndReportsTheSameWithOrWithoutATrace)
 {
     struct Case {

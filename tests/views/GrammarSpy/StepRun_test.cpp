@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/views/Development/DevelopmentFlowFixture.h"
+#include "tests/views/Development/GrammarTreeFixture.h"
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
 
 namespace {
@@ -136,6 +137,108 @@ TEST_F(GrammarSpyStepRunTest, FinishAtTheRulesFirstStepRunsToTheEnd)
     EXPECT_EQ(steps[0].message.Find(u"Ready to begin executing the following rule:"), 0);
     EXPECT_EQ(WithoutGlosses(m_doc->GeneratedText), kVerse);
     EXPECT_EQ(view->m_generated, 1);
+}
+
+// A click on a tree item as a person makes it: it selects the item.
+void ClickItem(CTreeCtrl& tree, HTREEITEM item)
+{
+    ASSERT_NE(item, nullptr);
+    tree.EnsureVisible(item);
+    CRect r;
+    ASSERT_TRUE(tree.GetItemRect(item, &r, TRUE));
+    auto* rows = qobject_cast<QAbstractScrollArea*>(tree.GetWidget())->viewport();
+    const QPoint at = rows->mapFrom(tree.GetWidget(), QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    auto mouse = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), QPointF(rows->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(rows, &e);
+    };
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+// Two transfer rules of noun phrases: the first deletes the target word of
+// the verse's famine, the only word of its phrase; the second would make it
+// "land". Stepped through the second, the run says why it is not tried at
+// that phrase, and the verse keeps no famine and gains no land.
+TEST_F(GrammarSpyStepRunTest, ARuleIsNotTriedOnAPhraseWhoseWordsAnEarlierRuleDeleted)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+    const CString deleted =
+        u"This rule doesn't apply to this phrase because all of the words in this phrase have been deleted.";
+    int famine = -1, land = -1;
+    for (int i = 0; i < view->m_wordCount; ++i) {
+        if (m_doc->TranslationSourceWords[i] == u"famine")
+            famine = i;
+        if (m_doc->TranslationSourceWords[i] == u"land")
+            land = i;
+    }
+    ASSERT_GE(famine, 1);
+    ASSERT_GE(land, 0);
+    ASSERT_EQ(m_doc->TranslationSourceWords[famine - 1], CString(u"("));
+    ASSERT_EQ(m_doc->TranslationSourceWords[famine + 1], CString(u")"));
+    const CTargetLexicon::Category* nouns = m_doc->TargetLexicon.Get(1);
+    ASSERT_NE(nouns, nullptr);
+    const CString landEntry = nouns->EntryID[m_doc->TranslationEntryIndexes[land]];
+    ASSERT_FALSE(landEntry.IsEmpty());
+
+    const CString group = u"Deleted Phrases";
+    ASSERT_TRUE(m_doc->AddRuleGroup(10, 1, group, TRUE));
+    const int groupNumber = m_doc->GetRuleGroupCount(10, 1, TRUE);
+    const CString input = u"(~|n-\r\nAfamine~|N-\r\n)~|";
+    auto rule = [&](const CString& name, const CString& target) {
+        m_doc->SaveStructureRule(-1, group, 101, name, u"", input + u"-*-",
+                                 u"(~|n-~|~|\r\nAfamine~|N-~|" + target + u"~|\r\n)~|~|~|-*-", 2, u"", u"", u"",
+                                 -1, u"", u"", u"", u"", 0, u"", u"", u"", 0, FALSE);
+    };
+    rule(u"  Delete the famine", u"Delete Target Word");
+    rule(u"  The famine becomes land", landEntry);
+    m_doc->MarkRulesStale(10);
+
+    // Without a breakpoint the phrase is passed over as quietly as the rest.
+    view->OnInitialize();
+    m_script.OnDialog(IDD_GRAMMAR_SPY, [](CDialog& d) {
+        ADD_FAILURE() << "a step without a breakpoint";
+        CTestScript::Click(d, IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_DV_GENERATE);
+    EXPECT_EQ(WithoutGlosses(m_doc->GeneratedText), "Happened in the land.");
+
+    // The second rule chosen in the grammar tree is where stepping begins.
+    view->BuildGrammarTree();
+    CTreeCtrl& tree = view->m_grammarTree;
+    HTREEITEM family = Child(tree, tree.GetRootItem(), u"Structural Adjustment Rules");
+    ASSERT_NE(family, nullptr);
+    ExpandItem(*view, family);
+    HTREEITEM groupItem = Child(tree, family, group);
+    ASSERT_NE(groupItem, nullptr);
+    ExpandItem(*view, groupItem);
+    ASSERT_EQ(ChildCount(tree, groupItem), 2);
+    ClickItem(tree, tree.GetNextSiblingItem(tree.GetChildItem(groupItem)));
+    ASSERT_EQ(view->m_breakpoint.ruleType, 10);
+    ASSERT_EQ(view->m_breakpoint.group, groupNumber);
+    ASSERT_EQ(view->m_breakpoint.rule, 2);
+
+    std::vector<CString> seen;
+    view->OnInitialize();
+    m_script.OnDialog(IDD_GRAMMAR_SPY, [&](CDialog& d) {
+        auto& spy = static_cast<CBreakPointStructuralDlg&>(d);
+        CString shown;
+        if (CWnd* message = spy.GetDlgItem(IDC_GS_STEP_MESSAGE))
+            message->GetWindowText(shown);
+        seen.push_back(shown);
+        CTestScript::Click(spy, IDOK);
+    });
+    CTestScript::Click(*view, IDC_DV_GENERATE);
+    m_script.OnDialog(IDD_GRAMMAR_SPY, [](CDialog& d) { CTestScript::Click(d, IDCANCEL); });
+
+    EXPECT_EQ(WithoutGlosses(m_doc->GeneratedText), "Happened in the land.");
+    // The step at the phrase says why, and the rule goes no further there:
+    // its input structure is never reported found.
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), deleted), 1);
+    for (const CString& step : seen)
+        EXPECT_NE(step.Find(u"The input structure of this rule was found"), 0) << step.ToUtf8();
+    EXPECT_TRUE(m_script.Messages().empty());
 }
 
 // A double-click as a person makes it, on the tree's item.

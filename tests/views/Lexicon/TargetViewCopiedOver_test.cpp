@@ -79,6 +79,12 @@ int RunProgram(std::vector<std::string> args)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A file's times move with the system's coarse clock (a few milliseconds):
+// a copy of the same size made within one tick of the program's last write
+// leaves the file's stamp as that write left it, which no person's copy can
+// do, so each copy over the project waits for the clock to move on.
+void AfterTheClockTicks() { ::usleep(20000); }
+
 enum class Copy { InPlace, Cp, CpKeepingTimes };
 
 // The feature dialog of the new stem, confirmed as shown.
@@ -145,6 +151,7 @@ protected:
             ASSERT_GE(m_doc->AddTargetEntry(1, added, FALSE), 0);
         ASSERT_EQ(m_doc->TargetLexicon.Get(1)->Count, static_cast<int>(backup.nouns.size()) + 2);
 
+        AfterTheClockTicks();
         switch (copy) {
         case Copy::InPlace:
             std::filesystem::copy_file(File("Backup.mdb"), File("English.mdb"),
@@ -208,6 +215,7 @@ TEST_F(TargetViewCopiedOverTest, AChangeThatFindsTheCopyAsItBeginsIsRefusedAndTh
     const NounsAndConcepts backup = ReadNouns(File("Backup.mdb"));
     for (const char16_t* added : {u"apple", u"camel"})
         ASSERT_GE(m_doc->AddTargetEntry(1, added, FALSE), 0);
+    AfterTheClockTicks();
     ASSERT_EQ(RunProgram({"cp", "-p", File("Backup.mdb"), File("English.mdb")}), 0);
 
     const CString said(u"English.mdb was written anew while ZARN had it open (a copy was put over it), so what you "
@@ -238,6 +246,7 @@ TEST_F(TargetViewCopiedOverTest, SortAllWordsAfterABackupIsCopiedOverSortsTheBac
     const NounsAndConcepts backup = ReadNouns(File("Backup.mdb"));
     for (const char16_t* added : {u"apple", u"camel"})
         ASSERT_GE(m_doc->AddTargetEntry(1, added, FALSE), 0);
+    AfterTheClockTicks();
     ASSERT_EQ(RunProgram({"cp", File("Backup.mdb"), File("English.mdb")}), 0);
 
     m_script.ClearMessages();
@@ -289,6 +298,7 @@ TEST_F(TargetViewCopiedOverTest, ABackupCopiedOverWhileAnotherProgramReadsTakesN
         for (const char16_t* added : {u"apple", u"camel"})
             ASSERT_GE(m_doc->AddTargetEntry(1, added, FALSE), 0);
         ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
+        AfterTheClockTicks();
         ASSERT_EQ(RunProgram({"cp", File("Backup.mdb"), file}), 0);
 
         // Refused while the other program has the file open.

@@ -45,10 +45,10 @@ inline void ExpandItem(CSystemDevelopmentView& view, HTREEITEM item)
     EXPECT_EQ(result, 0);
 }
 
-// Double-clicks an item with the mouse, as a person does: the first click
-// selects it (or re-applies it when it is selected already), the second
-// opens it.
-inline void DoubleClickItem(CTreeCtrl& tree, HTREEITEM item)
+// Clicks an item with the mouse, once or twice, as a person does: the first
+// click selects it (or re-applies it when it is selected already), the
+// second opens it.
+inline void ClickItemTimes(CTreeCtrl& tree, HTREEITEM item, bool twice)
 {
     ASSERT_NE(item, nullptr);
     tree.EnsureVisible(item);
@@ -62,9 +62,14 @@ inline void DoubleClickItem(CTreeCtrl& tree, HTREEITEM item)
     };
     mouse(QEvent::MouseButtonPress, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (!twice)
+        return;
     mouse(QEvent::MouseButtonDblClick, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, Qt::NoButton);
 }
+
+inline void ClickItem(CTreeCtrl& tree, HTREEITEM item) { ClickItemTimes(tree, item, false); }
+inline void DoubleClickItem(CTreeCtrl& tree, HTREEITEM item) { ClickItemTimes(tree, item, true); }
 
 }  // namespace grammar_tree
 using namespace grammar_tree;

@@ -139,23 +139,6 @@ TEST_F(GrammarSpyStepRunTest, FinishAtTheRulesFirstStepRunsToTheEnd)
     EXPECT_EQ(view->m_generated, 1);
 }
 
-// A click on a tree item as a person makes it: it selects the item.
-void ClickItem(CTreeCtrl& tree, HTREEITEM item)
-{
-    ASSERT_NE(item, nullptr);
-    tree.EnsureVisible(item);
-    CRect r;
-    ASSERT_TRUE(tree.GetItemRect(item, &r, TRUE));
-    auto* rows = qobject_cast<QAbstractScrollArea*>(tree.GetWidget())->viewport();
-    const QPoint at = rows->mapFrom(tree.GetWidget(), QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-    auto mouse = [&](QEvent::Type type, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(at), QPointF(rows->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(rows, &e);
-    };
-    mouse(QEvent::MouseButtonPress, Qt::LeftButton);
-    mouse(QEvent::MouseButtonRelease, Qt::NoButton);
-}
-
 // Two transfer rules of noun phrases: the first deletes the target word of
 // the verse's famine, the only word of its phrase; the second would make it
 // "land". Stepped through the second, the run says why it is not tried at

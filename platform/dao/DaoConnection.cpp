@@ -166,36 +166,48 @@ CDaoConnection::LogIndex LogIndexOf(const std::string& utf8)
 }
 
 // Whether another program has the file open through the engine: each such
-// connection holds a lock on it, as the system's list of locks shows. A list
-// that cannot be read is taken to show one.
+// connection holds a lock on it and on its shared-memory file beside it, as
+// the system's list of locks shows. The system makes the list afresh at each
+// read, and a lock others take or let go meanwhile can make it skip a line:
+// it is read again before a lock is taken to be gone. A list that cannot be
+// read is taken to show one.
 bool HeldByAnotherProgram(const std::string& utf8)
 {
     struct stat st;
     if (::stat(utf8.c_str(), &st) != 0)
         return false;
-    std::FILE* locks = std::fopen("/proc/locks", "r");
-    if (!locks)
-        return true;
-    bool held = false;
-    char line[512];
-    while (!held && std::fgets(line, sizeof line, locks)) {
-        // "1: POSIX  ADVISORY  READ 1234 fd:00:131081 1073741826 1073742335",
-        // a waiting lock with "->" before its kind.
-        std::istringstream fields(line);
-        std::string number, kind, mode, access, pid, file;
-        fields >> number >> kind;
-        if (kind == "->")
-            fields >> kind;
-        fields >> mode >> access >> pid >> file;
-        unsigned major = 0, minor = 0;
-        unsigned long long inode = 0;
-        if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3)
-            continue;
-        held = inode == static_cast<unsigned long long>(st.st_ino) && makedev(major, minor) == st.st_dev &&
-               pid != std::to_string(::getpid());
+    std::vector<std::pair<dev_t, ino_t>> files{{st.st_dev, st.st_ino}};
+    struct stat shm;
+    if (::stat((utf8 + "-shm").c_str(), &shm) == 0)
+        files.emplace_back(shm.st_dev, shm.st_ino);
+    const std::string self = std::to_string(::getpid());
+    for (int reading = 0; reading < 3; ++reading) {
+        std::FILE* locks = std::fopen("/proc/locks", "r");
+        if (!locks)
+            return true;
+        bool held = false;
+        char line[512];
+        while (!held && std::fgets(line, sizeof line, locks)) {
+            // "1: POSIX  ADVISORY  READ 1234 fd:00:131081 1073741826 1073742335",
+            // a waiting lock with "->" before its kind.
+            std::istringstream fields(line);
+            std::string number, kind, mode, access, pid, file;
+            fields >> number >> kind;
+            if (kind == "->")
+                fields >> kind;
+            fields >> mode >> access >> pid >> file;
+            unsigned major = 0, minor = 0;
+            unsigned long long inode = 0;
+            if (pid == self || std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3)
+                continue;
+            for (const auto& [device, node] : files)
+                held = held || (inode == static_cast<unsigned long long>(node) && makedev(major, minor) == device);
+        }
+        std::fclose(locks);
+        if (held)
+            return true;
     }
-    std::fclose(locks);
-    return held;
+    return false;
 }
 
 // Whether a file or folder may be changed: by this user, and by its own

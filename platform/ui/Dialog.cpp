@@ -191,6 +191,17 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd, BOOL modal)
     m_bFitting = FALSE;
     if (fitted && tmpl->x == 0 && tmpl->y == 0)
         CenterWindow();
+    // One its own code placed, or that grew as it was fitted, where it
+    // reaches past the monitor is moved onto it, its frame too. (One placed
+    // at the monitor's edge by its frame's corner is where it asked to be.)
+    else if (QWidget* window = m_hWnd && !(tmpl->style & WS_CHILD) ? GetWidget() : nullptr) {
+        const QRect inner = window->geometry();
+        const CRect monitor = AfxGetMonitorRect();
+        if (!QRect(monitor.left, monitor.top, monitor.Width(), monitor.Height()).contains(inner)) {
+            const QPoint shift = AfxPlaceOnMonitor(window, window->pos()) - window->pos();
+            window->setGeometry(inner.translated(shift));
+        }
+    }
     return m_hWnd != nullptr;
 }
 
@@ -200,22 +211,36 @@ BOOL CDialog::FitToMonitor()
     if (!shown || !shown->isWindow())
         return FALSE;
     const QSize size = shown->size();
-    const ScreenFit fit = FitChildrenToMonitor(shown, size);
-    if (fit.IsIdentity())
+    const CRect monitor = AfxGetMonitorRect();
+    const QSize screen(monitor.Width() - FrameAllowanceX, monitor.Height() - FrameAllowanceY);
+    ScreenFit fit = FitChildrenToMonitor(shown, size);
+    // A dialog that sized itself short of the monitor, with controls that
+    // cannot be fitted into that room, takes what more the monitor has.
+    QSize room = size;
+    if (!fit.IsIdentity()) {
+        const QSize needed = fit.Size();
+        room = QSize(needed.width() > size.width() ? std::max(size.width(), screen.width()) : size.width(),
+            needed.height() > size.height() ? std::max(size.height(), screen.height()) : size.height());
+        if (room != size)
+            fit = FitChildrenToMonitor(shown, room);
+    }
+    // A dialog whose controls fit the room as they stand needs no more of it
+    // than they take; one larger than the monitor is made as large as it.
+    constexpr int margin = 7;
+    const QSize taken = fit.IsIdentity() ? (AfxShownChildrenExtent(shown) + QSize(margin, margin)).expandedTo(size)
+                                         : fit.Size();
+    const QSize fitted = taken.boundedTo(room).boundedTo(screen);
+    if (fit.IsIdentity() && fitted == size)
         return FALSE;
     if (m_bFitting) {
         m_fit = std::make_unique<ScreenFit>(fit);
         m_layout = std::make_unique<FitLayout>();
-        m_layout->size = size;
+        m_layout->size = room;
         for (QWidget* child : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!child->isWindow())
                 m_layout->places.emplace_back(child, child->geometry());
     }
     AfxApplyScreenFit(shown, fit);
-    // A dialog smaller than its controls' layout keeps its own size.
-    const CRect monitor = AfxGetMonitorRect();
-    const QSize fitted = fit.Size().boundedTo(size).boundedTo(
-        QSize(monitor.Width() - FrameAllowanceX, monitor.Height() - FrameAllowanceY));
     if (fitted == size)
         return FALSE;
     if (GetStyle() & WS_THICKFRAME)

@@ -12,6 +12,7 @@
 #include "platform/ui/qt/MessageQueue.h"
 #include "platform/ui/qt/QtText.h"
 #include "platform/ui/qt/RichEditWidget.h"
+#include "platform/ui/qt/ScreenFit.h"
 #include "platform/ui/qt/WindowData.h"
 #include "platform/ui/qt/WindowWidget.h"
 
@@ -800,22 +801,12 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     }
     CRect mine;
     GetWindowRect(&mine);
-    int x = area.left + (area.Width() - mine.Width()) / 2;
-    int y = area.top + (area.Height() - mine.Height()) / 2;
-    if (w->isWindow()) {
-        // Centred over a small owner or near an edge, a window keeps its
-        // title bar and buttons on the monitor: its left and top edges first.
-        // Until it is shown its frame's border is not known: a few pixels.
-        const QRect frame = w->frameGeometry(), inner = w->geometry();
-        const int borderX = std::max(4, frame.width() - inner.width());
-        const int borderY = std::max(4, frame.height() - inner.height());
-        const CRect monitor = AfxGetMonitorRect();
-        x = std::max(static_cast<int>(monitor.left),
-            std::min(x, static_cast<int>(monitor.right) - std::max(mine.Width(), inner.width() + borderX)));
-        y = std::max(static_cast<int>(monitor.top),
-            std::min(y, static_cast<int>(monitor.bottom) - std::max(mine.Height(), inner.height() + borderY)));
-    }
-    w->move(x, y);
+    const int x = area.left + (area.Width() - mine.Width()) / 2;
+    const int y = area.top + (area.Height() - mine.Height()) / 2;
+    // Centred over a small owner or near an edge, a window keeps its title
+    // bar and buttons on the monitor.
+    const QPoint at = w->isWindow() ? AfxPlaceOnMonitor(w, QPoint(x, y)) : QPoint(x, y);
+    w->move(at);
 }
 
 void CWnd::BringWindowToTop()

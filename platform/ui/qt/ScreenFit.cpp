@@ -1,6 +1,7 @@
 #include "platform/ui/qt/ScreenFit.h"
 
 #include "platform/ui/Wnd.h"
+#include "platform/ui/Services.h"
 #include "platform/ui/qt/WindowData.h"
 
 #include <QAbstractButton>
@@ -258,4 +259,16 @@ QSize AfxShownChildrenExtent(QWidget* window)
         extent = extent.expandedTo(QSize(r.x() + r.width(), r.y() + r.height()));
     }
     return extent;
+}
+
+QPoint AfxPlaceOnMonitor(QWidget* window, QPoint at)
+{
+    const QRect frame = window->frameGeometry(), inner = window->geometry();
+    const int borderX = std::max(4, frame.width() - inner.width());
+    const int borderY = std::max(4, frame.height() - inner.height());
+    const CRect monitor = AfxGetMonitorRect();
+    const int width = std::max(frame.width(), inner.width() + borderX);
+    const int height = std::max(frame.height(), inner.height() + borderY);
+    return QPoint(std::max(static_cast<int>(monitor.left), std::min(at.x(), static_cast<int>(monitor.right) - width)),
+        std::max(static_cast<int>(monitor.top), std::min(at.y(), static_cast<int>(monitor.bottom) - height)));
 }

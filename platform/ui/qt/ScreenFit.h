@@ -53,3 +53,8 @@ ScreenFit AfxMeasureScreenFit(QWidget* window, QSize extent, QSize room);
 void AfxApplyScreenFit(QWidget* window, const ScreenFit& fit);
 // The right and bottom edges of the shown direct children of `window`.
 QSize AfxShownChildrenExtent(QWidget* window);
+// Where the top-level `window` goes when asked to stand at `at` (its frame's
+// top left): as near as it can while its frame stays on the monitor, its
+// left and top edges (the title bar, the first buttons) first. Until it is
+// shown its frame's border is not known: a few pixels are allowed.
+QPoint AfxPlaceOnMonitor(QWidget* window, QPoint at);

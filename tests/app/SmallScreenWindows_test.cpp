@@ -1,0 +1,243 @@
+// Every window of the opener table, opened as its callers open it with the
+// demo project loaded, on a small screen (800 x 600): its own layout (what
+// it does as it opens, beyond its template) leaves every control it shows
+// within it and none over another, and no group's frame through a control,
+// beyond what the same window shows on the usual screen. The windows it
+// opens on the way (a picker before the editor) are looked at too.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+
+#include "app/OpenerRegistrations.h"
+#include "openers/WindowOpeners.h"
+#include "tests/support/LayoutFits.h"
+#include "tests/support/MainFrameFixture.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+// The person of the sweep: every box is answered with the button that
+// changes nothing, every modal window is looked at and cancelled.
+class CLookingScript : public CTestScript {
+public:
+    int MessageBox(const CString& text, const CString& caption, UINT type) override
+    {
+        (void)caption;
+        Boxes.push_back(text.ToUtf8());
+        switch (type & 0xF) {
+        case MB_OK:
+            return IDOK;
+        case MB_YESNO:
+            return IDNO;
+        case MB_ABORTRETRYIGNORE:
+            return IDABORT;
+        default:
+            return IDCANCEL;
+        }
+    }
+    std::vector<std::string> Boxes;
+};
+
+std::vector<std::string> ProblemsOf(CWnd& window, int width, int height)
+{
+    std::vector<std::string> problems = LayoutProblems(window, width, height);
+    for (const std::string& p : ControlsOnGroupBorders(window))
+        problems.push_back(p);
+    return problems;
+}
+
+class SmallScreenWindows : public MainViewTest {
+protected:
+    // What each window opened for `key` shows wrong on a screen of the
+    // given size, by the window's caption.
+    std::map<std::string, std::vector<std::string>> Look(OpenerWindow key, const OpenerInputs& in, int width,
+        int height)
+    {
+        AfxSetMonitorSize(width, height);
+        std::map<std::string, std::vector<std::string>> seen;
+        CLookingScript script;
+        script.OnDialog<CDialog>([&](CDialog& dlg) {
+            QApplication::processEvents();
+            CString caption;
+            dlg.GetWindowText(caption);
+            seen[std::to_string(dlg.GetTemplateID()) + " \"" + caption.ToUtf8() + "\""] =
+                ProblemsOf(dlg, width, height);
+            dlg.EndDialog(IDCANCEL);
+        });
+        std::unique_ptr<COpenedWindow> window = CWindowOpeners::Make(key);
+        if (!window)
+            return {{"", {"not registered"}}};
+        window->In = in;
+        window->Key = key;
+        if (window->DoModal(m_frame) < 0 && seen.empty()) {
+            // A modeless window.
+            if (CWindowOpeners::Open(*window, m_frame) && window->HasWindow()) {
+                window->Window()->ShowWindow(SW_SHOW);
+                QApplication::processEvents();
+                CString caption;
+                window->Window()->GetWindowText(caption);
+                seen["modeless \"" + caption.ToUtf8() + "\""] = ProblemsOf(*window->Window(), width, height);
+                window->DestroyWindow();
+            } else if (seen.empty()) {
+                seen[""] = {"opened neither way"};
+            }
+        }
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        Boxes = script.Boxes;
+        return seen;
+    }
+    std::vector<std::string> Boxes;
+};
+
+// What callers hand each window: one set of inputs for most, one for each
+// mode or kind that lays the window out its own way.
+std::vector<std::pair<std::string, OpenerInputs>> InputsOf(OpenerWindow key, CQM1Doc* doc)
+{
+    OpenerInputs in;
+    in.doc = doc;
+    in.category = 1;
+    in.mode = 1;
+    in.kind = 1;
+    in.sourceTextType = 0;  // Ruth 1:1, the demo's verse
+    in.book = 8;
+    in.chapter = 1;
+    in.verse = 1;
+    in.conceptIndex = 0;
+    in.entry = 0;
+    std::vector<std::pair<std::string, OpenerInputs>> variants;
+    const auto each = [&](int OpenerInputs::*field, std::initializer_list<int> values, const char* label) {
+        for (int v : values) {
+            OpenerInputs one = in;
+            one.*field = v;
+            variants.emplace_back(std::string(label) + " " + std::to_string(v), one);
+        }
+    };
+    switch (key) {
+    case OpenerWindow::RestructuringRule:
+        for (int type : {3, 7, 10, 12, 13, 15})
+            for (int kind = 0; kind < 12; ++kind)
+                for (int category : {1, 2, 6}) {
+                    OpenerInputs one = in;
+                    one.ruleType = type;
+                    one.kind = kind;
+                    one.category = category;
+                    if (type == 3 || kind == 0)
+                        variants.emplace_back("type " + std::to_string(type) + " kind " + std::to_string(kind) +
+                                                  " category " + std::to_string(category),
+                            one);
+                }
+        return variants;
+    case OpenerWindow::SpelloutRule:
+        in.ruleType = 4;
+        each(&OpenerInputs::mode, {1, 2}, "mode");
+        return variants;
+    case OpenerWindow::AgreementRule:
+        in.ruleType = 1;
+        break;
+    case OpenerWindow::CliticRule:
+        in.ruleType = 6;
+        break;
+    case OpenerWindow::PhraseStructureRule:
+        in.ruleType = 8;
+        break;
+    case OpenerWindow::MorphophonemicRule:
+        in.ruleType = 5;
+        break;
+    case OpenerWindow::FindReplaceRule:
+        in.ruleType = 9;
+        break;
+    case OpenerWindow::LexicalFormSelectionRule:
+        in.ruleType = 11;
+        break;
+    case OpenerWindow::FeatureSettingRule:
+        in.ruleType = 18;
+        break;
+    case OpenerWindow::DeleteAmbiguousPOSTagsRule:
+        in.ruleType = 19;
+        break;
+    case OpenerWindow::GrammarWizard:
+        each(&OpenerInputs::mode, {1, 2}, "mode");
+        return variants;
+    case OpenerWindow::AnalysisNotes:
+        each(&OpenerInputs::kind, {1, 2, 3, 4}, "kind");
+        return variants;
+    case OpenerWindow::ArgumentStructure:
+        in.text = u"go-A";
+        each(&OpenerInputs::mode, {2, 3}, "mode");
+        return variants;
+    case OpenerWindow::SelectSyntacticCategory:
+        each(&OpenerInputs::mode, {1, 2, 3, 4, 5, 6, 7, 8}, "mode");
+        in.mode = 6;
+        in.kind = 1;
+        variants.emplace_back("the launch dialog", in);
+        return variants;
+    case OpenerWindow::PhoneticFeatures:
+    case OpenerWindow::ThetaGridSimpleOutput:
+    case OpenerWindow::NewRootFeatures:
+    case OpenerWindow::Sorting:
+    case OpenerWindow::SpelloutStructure:
+        each(&OpenerInputs::mode, {1, 2}, "mode");
+        return variants;
+    case OpenerWindow::TextEditor:
+        each(&OpenerInputs::mode, {1, 2, 3}, "mode");
+        return variants;
+    case OpenerWindow::NewWordGloss:
+        each(&OpenerInputs::mode, {0, 1, 2, 3, 4, 5, 6}, "mode");
+        return variants;
+    case OpenerWindow::TargetAlphabet:
+        each(&OpenerInputs::projectSide, {0, 1}, "side");
+        return variants;
+    case OpenerWindow::NewWord:
+        each(&OpenerInputs::mode, {1, 10, 20, 40, 72}, "mode");
+        return variants;
+    default:
+        break;
+    }
+    variants.emplace_back("", in);
+    return variants;
+}
+
+TEST_F(SmallScreenWindows, EveryWindowOfTheOpenerTableFitsASmallScreen)
+{
+    RegisterOpenerWindows();
+    OpenWithCommand(0);
+    ASSERT_NE(m_frame, nullptr);
+    for (int k = 0; k < static_cast<int>(OpenerWindow::Count); ++k) {
+        const auto key = static_cast<OpenerWindow>(k);
+        const std::string name = CWindowOpeners::WindowName(key).ToUtf8();
+        SCOPED_TRACE(name);
+        for (const auto& [variant, in] : InputsOf(key, m_doc.get())) {
+            const std::string what = name + (variant.empty() ? "" : ", " + variant);
+            const auto usual = Look(key, in, 1024, 768);
+            const auto small = Look(key, in, 800, 600);
+            // Each window opens (a box about the demo's data, a text it
+            // lacks, may come on the way).
+            // (The occurrence scan is a pass over the texts, with no window
+            // of its own but its progress; the demo has no Hebrew texts.)
+            EXPECT_TRUE(!small.empty() || key == OpenerWindow::ConceptOccurrences) << what;
+            for (const std::string& box : Boxes)
+                EXPECT_TRUE(box != CWindowOpeners::FailedMessage(key).ToUtf8() &&
+                            box != CWindowOpeners::MissingMessage(key).ToUtf8())
+                    << what << ": " << box;
+            for (const auto& [window, problems] : small) {
+                const auto it = usual.find(window);
+                const std::set<std::string> before = it == usual.end()
+                    ? std::set<std::string>{}
+                    : std::set<std::string>(it->second.begin(), it->second.end());
+                for (const std::string& p : problems)
+                    if (!before.count(p))
+                        ADD_FAILURE() << what << ", " << window << ": " << p;
+            }
+        }
+    }
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -6,6 +6,7 @@
 // box's list) are that control's own business. Only controls shown count; a
 // test shows the ones a mode hides.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QFontMetrics>
@@ -64,6 +65,20 @@ inline QRect GroupFrame(QWidget* group, const QRect& rect)
     return QRect(rect.left(), contents.top() - 1, rect.width(), rect.bottom() - contents.top() + 2);
 }
 
+// An up-down control set against its buddy shares the buddy's edge, as the
+// system draws the pair (a couple of pixels): the two are one control.
+inline bool SpinOnItsBuddy(QWidget* a, const QRect& ra, QWidget* b, const QRect& rb)
+{
+    const QRect shared = ra.intersected(rb);
+    if (shared.width() > 2 && shared.height() > 2)
+        return false;
+    for (const auto& [spin, other] : {std::pair{a, b}, std::pair{b, a}})
+        if (auto* updown = dynamic_cast<CSpinButtonCtrl*>(CWnd::FromWidget(spin)))
+            if (CWnd* buddy = updown->GetBuddy(); buddy && buddy->GetWidget() == other)
+                return true;
+    return false;
+}
+
 }  // namespace layout_fits
 
 // What keeps `window` from being seen whole; empty when nothing does.
@@ -91,7 +106,8 @@ inline std::vector<std::string> LayoutProblems(CWnd& window, int screenWidth = 1
     }
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j)
-            if (shown[i].second.intersects(shown[j].second))
+            if (shown[i].second.intersects(shown[j].second) &&
+                !SpinOnItsBuddy(shown[i].first, shown[i].second, shown[j].first, shown[j].second))
                 problems.push_back(Name(shown[i].first) + " and " + Name(shown[j].first) + " overlap");
     return problems;
 }

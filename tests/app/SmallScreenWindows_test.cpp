@@ -111,6 +111,10 @@ std::vector<std::pair<std::string, OpenerInputs>> InputsOf(OpenerWindow key, CQM
     in.verse = 1;
     in.conceptIndex = 0;
     in.entry = 0;
+    // A rule editor is opened for a new rule of its type.
+    for (int type = 1; type < 20 && !in.ruleType; ++type)
+        if (CWindowOpeners::RuleEditorWindow(type) == key)
+            in.ruleType = type;
     std::vector<std::pair<std::string, OpenerInputs>> variants;
     const auto each = [&](int OpenerInputs::*field, std::initializer_list<int> values, const char* label) {
         for (int v : values) {
@@ -134,37 +138,6 @@ std::vector<std::pair<std::string, OpenerInputs>> InputsOf(OpenerWindow key, CQM
                             one);
                 }
         return variants;
-    case OpenerWindow::SpelloutRule:
-        in.ruleType = 4;
-        each(&OpenerInputs::mode, {1, 2}, "mode");
-        return variants;
-    case OpenerWindow::AgreementRule:
-        in.ruleType = 1;
-        break;
-    case OpenerWindow::CliticRule:
-        in.ruleType = 6;
-        break;
-    case OpenerWindow::PhraseStructureRule:
-        in.ruleType = 8;
-        break;
-    case OpenerWindow::MorphophonemicRule:
-        in.ruleType = 5;
-        break;
-    case OpenerWindow::FindReplaceRule:
-        in.ruleType = 9;
-        break;
-    case OpenerWindow::LexicalFormSelectionRule:
-        in.ruleType = 11;
-        break;
-    case OpenerWindow::FeatureSettingRule:
-        in.ruleType = 18;
-        break;
-    case OpenerWindow::DeleteAmbiguousPOSTagsRule:
-        in.ruleType = 19;
-        break;
-    case OpenerWindow::GrammarWizard:
-        each(&OpenerInputs::mode, {1, 2}, "mode");
-        return variants;
     case OpenerWindow::AnalysisNotes:
         each(&OpenerInputs::kind, {1, 2, 3, 4}, "kind");
         return variants;
@@ -178,6 +151,8 @@ std::vector<std::pair<std::string, OpenerInputs>> InputsOf(OpenerWindow key, CQM
         in.kind = 1;
         variants.emplace_back("the launch dialog", in);
         return variants;
+    case OpenerWindow::SpelloutRule:
+    case OpenerWindow::GrammarWizard:
     case OpenerWindow::PhoneticFeatures:
     case OpenerWindow::ThetaGridSimpleOutput:
     case OpenerWindow::NewRootFeatures:

@@ -16,40 +16,11 @@
 #include "app/OpenerRegistrations.h"
 #include "openers/WindowOpeners.h"
 #include "tests/support/LayoutFits.h"
+#include "tests/support/LookingScript.h"
 #include "tests/support/MainFrameFixture.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
-
-// The person of the sweep: every box is answered with the button that
-// changes nothing, every modal window is looked at and cancelled.
-class CLookingScript : public CTestScript {
-public:
-    int MessageBox(const CString& text, const CString& caption, UINT type) override
-    {
-        (void)caption;
-        Boxes.push_back(text.ToUtf8());
-        switch (type & 0xF) {
-        case MB_OK:
-            return IDOK;
-        case MB_YESNO:
-            return IDNO;
-        case MB_ABORTRETRYIGNORE:
-            return IDABORT;
-        default:
-            return IDCANCEL;
-        }
-    }
-    std::vector<std::string> Boxes;
-};
-
-std::vector<std::string> ProblemsOf(CWnd& window, int width, int height)
-{
-    std::vector<std::string> problems = LayoutProblems(window, width, height);
-    for (const std::string& p : ControlsOnGroupBorders(window))
-        problems.push_back(p);
-    return problems;
-}
 
 class SmallScreenWindows : public MainViewTest {
 protected:
@@ -60,14 +31,11 @@ protected:
     {
         AfxSetMonitorSize(width, height);
         std::map<std::string, std::vector<std::string>> seen;
-        CLookingScript script;
-        script.OnDialog<CDialog>([&](CDialog& dlg) {
-            QApplication::processEvents();
+        CLookingScript script([&](CDialog& dlg) {
             CString caption;
             dlg.GetWindowText(caption);
             seen[std::to_string(dlg.GetTemplateID()) + " \"" + caption.ToUtf8() + "\""] =
-                ProblemsOf(dlg, width, height);
-            dlg.EndDialog(IDCANCEL);
+                WindowProblems(dlg, width, height);
         });
         std::unique_ptr<COpenedWindow> window = CWindowOpeners::Make(key);
         if (!window)
@@ -81,7 +49,7 @@ protected:
                 QApplication::processEvents();
                 CString caption;
                 window->Window()->GetWindowText(caption);
-                seen["modeless \"" + caption.ToUtf8() + "\""] = ProblemsOf(*window->Window(), width, height);
+                seen["modeless \"" + caption.ToUtf8() + "\""] = WindowProblems(*window->Window(), width, height);
                 window->DestroyWindow();
             } else if (seen.empty()) {
                 seen[""] = {"opened neither way"};

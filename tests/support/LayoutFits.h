@@ -220,3 +220,12 @@ inline void ClickWhereShown(CWnd& window, int id)
         QApplication::sendEvent(hit, &event);
     }
 }
+
+// Both of the above: what keeps a window from being seen whole on the screen.
+inline std::vector<std::string> WindowProblems(CWnd& window, int screenWidth, int screenHeight)
+{
+    std::vector<std::string> problems = LayoutProblems(window, screenWidth, screenHeight);
+    for (std::string& p : ControlsOnGroupBorders(window))
+        problems.push_back(std::move(p));
+    return problems;
+}

@@ -200,6 +200,11 @@ ScreenFit AfxMeasureScreenFit(QWidget* window, QSize extent, QSize room)
         const QRect r = child->geometry();
         placed.push_back({r, LeastWidth(child), LeastHeight(child), child->isVisibleTo(window)});
         down.push_back({r.y(), r.y() + r.height(), placed.back().leastHeight});
+        // A group's caption keeps its line above the controls the group holds.
+        if (auto* group = qobject_cast<QGroupBox*>(child); group && !group->title().isEmpty()) {
+            const int line = std::min(r.height(), group->fontMetrics().height());
+            down.push_back({r.y(), r.y() + line, line});
+        }
     }
     ScreenFit fit;
     fit.y = AxisSqueeze(down, extent.height(), extent.height() - room.height());

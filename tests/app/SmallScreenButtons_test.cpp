@@ -1,0 +1,145 @@
+// Every button of every main view, clicked on a small screen (800 x 600)
+// with the demo project loaded: each window it opens, modal or not, leaves
+// every control it shows within it and none over another, and no group's
+// frame through a control, beyond what the same window shows on the usual
+// screen. So the dialogs a view opens itself, with what they do as they
+// open, are looked at as a person meets them.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include "app/OpenerRegistrations.h"
+#include "tests/support/LayoutFits.h"
+#include "tests/support/LookingScript.h"
+#include "tests/support/MainFrameFixture.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+using Seen = std::map<std::string, std::vector<std::string>>;
+
+std::string CaptionOf(CWnd& window)
+{
+    CString caption;
+    window.GetWindowText(caption);
+    return "\"" + caption.ToUtf8() + "\"";
+}
+
+// The push buttons a view shows and lets a person click, by id.
+std::vector<int> ButtonsOf(CFormView& form)
+{
+    std::vector<int> ids;
+    QWidget* root = form.GetWidget();
+    for (auto* button : root->findChildren<QAbstractButton*>()) {
+        CWnd* wnd = CWnd::FromWidget(button);
+        if (!wnd || qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button) ||
+            !button->isVisibleTo(root) || !button->isEnabled())
+            continue;
+        const int id = wnd->GetDlgCtrlID();
+        CWnd* found = id > 0 && id != 0xFFFF ? form.GetDlgItem(id) : nullptr;
+        if (found && found->GetSafeHwnd() == wnd->GetSafeHwnd())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+class SmallScreenButtons : public MainViewTest {
+protected:
+    // The windows each button of the view opens on a screen of the given
+    // size, with what each shows wrong, by button and window.
+    std::map<int, Seen> ClickEach(UINT command, int width, int height, std::vector<int>& buttons)
+    {
+        AfxSetMonitorSize(width, height);
+        std::map<int, Seen> seen;
+        int clicking = 0;
+        CLookingScript script([&](CDialog& dlg) {
+            seen[clicking]["modal " + std::to_string(dlg.GetTemplateID()) + " " + CaptionOf(dlg)] =
+                WindowProblems(dlg, width, height);
+        });
+        auto open = [&]() -> CFormView* {
+            CloseFrame();
+            m_doc.reset();
+            auto* shown = dynamic_cast<CFormView*>(OpenWithCommand(command));
+            QApplication::processEvents();
+            return shown;
+        };
+        CFormView* form = open();
+        if (!form)
+            return {};
+        if (buttons.empty())
+            buttons = ButtonsOf(*form);
+        for (int id : buttons) {
+            // A button that took the person elsewhere leaves the next one a
+            // fresh view.
+            if (m_frame->GetActiveView() != form && !(form = open()))
+                break;
+            CWnd* button = form->GetDlgItem(id);
+            if (!button || !button->IsWindowVisible() || !button->IsWindowEnabled())
+                continue;
+            std::set<QWidget*> before;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible())
+                    before.insert(top);
+            clicking = id;
+            CTestScript::Click(*form, id);
+            QApplication::processEvents();
+            // The windows it left open beside the view.
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                CWnd* window = CWnd::FromWidget(top);
+                if (!top->isVisible() || before.count(top) || !window)
+                    continue;
+                seen[id]["modeless " + CaptionOf(*window)] = WindowProblems(*window, width, height);
+                window->DestroyWindow();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        CloseFrame();
+        m_doc.reset();
+        return seen;
+    }
+};
+
+TEST_F(SmallScreenButtons, EveryWindowAMainViewsButtonOpensFitsASmallScreen)
+{
+    CQM1App::RegisterWindowResources();
+    RegisterOpenerWindows();
+    struct View {
+        UINT command;
+        const char* name;
+    };
+    const View views[] = {{ID_LEXICON_NOUNS, "lexicon"}, {ID_GENERATE_TEXT, "generate text"},
+        {ID_ONTOLOGY_NOUNS, "ontology"}, {ID_SELECT_TARGET_LANGUAGE, "select language"},
+        {ID_PROPOSITION_ANALYSIS, "proposition analysis"}, {ID_EDIT_DUVU_ZUZODIV_TEXTS, "source data"},
+        {ID_LEXICON_AND_GRAMMAR_DEVELOPMENT, "development"}, {ID_LEXICAL_LISTS, "lexical lists"},
+        {ID_EDIT_BIBLE, "edit bible"}, {ID_TARGET_TEXT, "target text"}, {ID_VOCABULARY_QUIZ, "vocabulary quiz"}};
+    int windows = 0;
+    for (const View& view : views) {
+        std::vector<int> buttons;
+        const auto usual = ClickEach(view.command, 1024, 768, buttons);
+        const auto small = ClickEach(view.command, 800, 600, buttons);
+        EXPECT_FALSE(buttons.empty()) << view.name;
+        for (const auto& [id, opened] : small)
+            for (const auto& [window, problems] : opened) {
+                ++windows;
+                std::set<std::string> before;
+                if (auto b = usual.find(id); b != usual.end())
+                    if (auto w = b->second.find(window); w != b->second.end())
+                        before.insert(w->second.begin(), w->second.end());
+                for (const std::string& p : problems)
+                    if (!before.count(p))
+                        ADD_FAILURE() << view.name << ", button " << id << ", " << window << ": " << p;
+            }
+    }
+    EXPECT_GT(windows, 20);
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

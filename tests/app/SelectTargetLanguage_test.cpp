@@ -1029,8 +1029,9 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
                       "SELECT MappingTable || '|' || Roots || '|' || Gloss || '|' || Repeat || '|' || "
                       "substr(Record, 1, instr(Record, '~!~') + 2) FROM SetAsideMappings"),
             c.setAside);
-        if (!c.earlierVersion)
+        if (!c.earlierVersion) {
             EXPECT_EQ(NounsKept(old), oldBefore);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 // open, are looked at as a person meets them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -13,13 +14,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
-#include <QRadioButton>
 
 #include "app/OpenerRegistrations.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/support/LookingScript.h"
 #include "tests/support/MainFrameFixture.h"
+#include "views/Lexicon/TargetViewIds.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -33,15 +33,15 @@ std::string CaptionOf(CWnd& window)
     return "\"" + caption.ToUtf8() + "\"";
 }
 
-// The push buttons a view shows and lets a person click, by id.
+// The buttons a view shows and lets a person click (its modes' and check
+// boxes too), by id.
 std::vector<int> ButtonsOf(CFormView& form)
 {
     std::vector<int> ids;
     QWidget* root = form.GetWidget();
     for (auto* button : root->findChildren<QAbstractButton*>()) {
         CWnd* wnd = CWnd::FromWidget(button);
-        if (!wnd || qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button) ||
-            !button->isVisibleTo(root) || !button->isEnabled())
+        if (!wnd || !button->isVisibleTo(root) || !button->isEnabled())
             continue;
         const int id = wnd->GetDlgCtrlID();
         CWnd* found = id > 0 && id != 0xFFFF ? form.GetDlgItem(id) : nullptr;
@@ -54,8 +54,11 @@ std::vector<int> ButtonsOf(CFormView& form)
 class SmallScreenButtons : public MainViewTest {
 protected:
     // The windows each button of the view opens on a screen of the given
-    // size, with what each shows wrong, by button and window.
-    std::map<int, Seen> ClickEach(UINT command, int width, int height, std::vector<int>& buttons)
+    // size, in the mode its button `mode` chooses (0: as it opens), with
+    // what each shows wrong, by button and window; `buttons` gets the
+    // buttons clicked. The buttons of `modes` are not clicked.
+    std::map<int, Seen> ClickEach(UINT command, int mode, const std::vector<int>& modes, int width, int height,
+        std::vector<int>& buttons)
     {
         AfxSetMonitorSize(width, height);
         std::map<int, Seen> seen;
@@ -69,21 +72,29 @@ protected:
             m_doc.reset();
             auto* shown = dynamic_cast<CFormView*>(OpenWithCommand(command));
             QApplication::processEvents();
+            if (shown && mode) {
+                CTestScript::Click(*shown, mode);
+                QApplication::processEvents();
+            }
             return shown;
         };
         CFormView* form = open();
         if (!form)
             return {};
-        if (buttons.empty())
-            buttons = ButtonsOf(*form);
-        for (int id : buttons) {
-            // A button that took the person elsewhere leaves the next one a
-            // fresh view.
-            if (m_frame->GetActiveView() != form && !(form = open()))
+        // Each button the view shows, also those a mode shows once another
+        // button chose it, is clicked once, in the order they are found.
+        // (A button that a mode gives another caption is another button.)
+        std::set<std::pair<int, std::string>> clicked;
+        while (form) {
+            int id = 0;
+            for (int shown : ButtonsOf(*form))
+                if (std::find(modes.begin(), modes.end(), shown) == modes.end() && clicked.insert({shown, CaptionOf(*form->GetDlgItem(shown))}).second) {
+                    id = shown;
+                    break;
+                }
+            if (!id)
                 break;
-            CWnd* button = form->GetDlgItem(id);
-            if (!button || !button->IsWindowVisible() || !button->IsWindowEnabled())
-                continue;
+            buttons.push_back(id);
             std::set<QWidget*> before;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (top->isVisible())
@@ -100,6 +111,10 @@ protected:
                 window->DestroyWindow();
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // A button that took the person elsewhere leaves the next one a
+            // fresh view.
+            if (m_frame->GetActiveView() != form)
+                form = open();
         }
         CloseFrame();
         m_doc.reset();
@@ -114,30 +129,35 @@ TEST_F(SmallScreenButtons, EveryWindowAMainViewsButtonOpensFitsASmallScreen)
     struct View {
         UINT command;
         const char* name;
+        std::vector<int> modes;  // the buttons that choose what the view shows
     };
-    const View views[] = {{ID_LEXICON_NOUNS, "lexicon"}, {ID_GENERATE_TEXT, "generate text"},
-        {ID_ONTOLOGY_NOUNS, "ontology"}, {ID_SELECT_TARGET_LANGUAGE, "select language"},
-        {ID_PROPOSITION_ANALYSIS, "proposition analysis"}, {ID_EDIT_DUVU_ZUZODIV_TEXTS, "source data"},
-        {ID_LEXICON_AND_GRAMMAR_DEVELOPMENT, "development"}, {ID_LEXICAL_LISTS, "lexical lists"},
-        {ID_EDIT_BIBLE, "edit bible"}, {ID_TARGET_TEXT, "target text"}, {ID_VOCABULARY_QUIZ, "vocabulary quiz"}};
+    const View views[] = {
+        {ID_LEXICON_NOUNS, "lexicon", {IDC_TG_STEMS, IDC_TG_FEATURES, IDC_TG_FORMS, IDC_TG_SEMANTIC_DOMAINS}},
+        {ID_GENERATE_TEXT, "generate text", {}}, {ID_ONTOLOGY_NOUNS, "ontology", {}},
+        {ID_SELECT_TARGET_LANGUAGE, "select language", {}},
+        {ID_PROPOSITION_ANALYSIS, "proposition analysis", {}}, {ID_EDIT_DUVU_ZUZODIV_TEXTS, "source data", {}},
+        {ID_LEXICON_AND_GRAMMAR_DEVELOPMENT, "development", {}}, {ID_LEXICAL_LISTS, "lexical lists", {}},
+        {ID_EDIT_BIBLE, "edit bible", {}}, {ID_TARGET_TEXT, "target text", {}}, {ID_VOCABULARY_QUIZ, "vocabulary quiz", {}}};
     int windows = 0;
-    for (const View& view : views) {
-        std::vector<int> buttons;
-        const auto usual = ClickEach(view.command, 1024, 768, buttons);
-        const auto small = ClickEach(view.command, 800, 600, buttons);
-        EXPECT_FALSE(buttons.empty()) << view.name;
-        for (const auto& [id, opened] : small)
-            for (const auto& [window, problems] : opened) {
-                ++windows;
-                std::set<std::string> before;
-                if (auto b = usual.find(id); b != usual.end())
-                    if (auto w = b->second.find(window); w != b->second.end())
-                        before.insert(w->second.begin(), w->second.end());
-                for (const std::string& p : problems)
-                    if (!before.count(p))
-                        ADD_FAILURE() << view.name << ", button " << id << ", " << window << ": " << p;
-            }
-    }
+    for (const View& view : views)
+        for (int mode : view.modes.empty() ? std::vector<int>{0} : view.modes) {
+            std::vector<int> usualButtons, smallButtons;
+            const auto usual = ClickEach(view.command, mode, view.modes, 1024, 768, usualButtons);
+            const auto small = ClickEach(view.command, mode, view.modes, 800, 600, smallButtons);
+            EXPECT_FALSE(smallButtons.empty()) << view.name << " " << mode;
+            for (const auto& [id, opened] : small)
+                for (const auto& [window, problems] : opened) {
+                    ++windows;
+                    std::set<std::string> before;
+                    if (auto b = usual.find(id); b != usual.end())
+                        if (auto w = b->second.find(window); w != b->second.end())
+                            before.insert(w->second.begin(), w->second.end());
+                    for (const std::string& p : problems)
+                        if (!before.count(p))
+                            ADD_FAILURE() << view.name << " " << mode << ", button " << id << ", " << window << ": "
+                                          << p;
+                }
+        }
     EXPECT_GT(windows, 20);
 }
 

@@ -1,12 +1,14 @@
-// Every button of every main view, clicked on a small screen (800 x 600)
-// with the demo project loaded: each window it opens, modal or not, leaves
-// every control it shows within it and none over another, and no group's
-// frame through a control, beyond what the same window shows on the usual
-// screen. So the dialogs a view opens itself, with what they do as they
-// open, are looked at as a person meets them.
+// Every button of every main view, and every command of the menus, chosen
+// on a small screen (800 x 600) with the demo project loaded: each window
+// it opens, modal or not, leaves every control it shows within it and none
+// over another, and no group's frame through a control, beyond what the
+// same window shows on the usual screen. So the dialogs a view opens
+// itself, with what they do as they open, are looked at as a person meets
+// them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -26,11 +28,50 @@ namespace ZARN_UNITY_ID {
 
 using Seen = std::map<std::string, std::vector<std::string>>;
 
+// What the windows opened by each button or command (by its id) show on the
+// small screen that the same windows do not show on the usual one; the
+// windows looked at are counted in `windows`.
+void ExpectNothingMoreOnTheSmallScreen(const std::map<int, Seen>& usual, const std::map<int, Seen>& small,
+    const std::string& where, int& windows)
+{
+    for (const auto& [id, opened] : small)
+        for (const auto& [window, problems] : opened) {
+            ++windows;
+            std::set<std::string> before;
+            if (auto b = usual.find(id); b != usual.end())
+                if (auto w = b->second.find(window); w != b->second.end())
+                    before.insert(w->second.begin(), w->second.end());
+            for (const std::string& p : problems)
+                if (!before.count(p))
+                    ADD_FAILURE() << where << ", " << id << ", " << window << ": " << p;
+        }
+}
+
 std::string CaptionOf(CWnd& window)
 {
     CString caption;
     window.GetWindowText(caption);
     return "\"" + caption.ToUtf8() + "\"";
+}
+
+// Does what `act` does and looks at each window it leaves open beside the
+// frame, then closes it.
+void LookAtWhatItLeavesOpen(const std::function<void()>& act, Seen& seen, int width, int height)
+{
+    std::set<QWidget*> before;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            before.insert(top);
+    act();
+    QApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        CWnd* window = CWnd::FromWidget(top);
+        if (!top->isVisible() || before.count(top) || !window)
+            continue;
+        seen["modeless " + CaptionOf(*window)] = WindowProblems(*window, width, height);
+        window->DestroyWindow();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The buttons a view shows and lets a person click (its modes' and check
@@ -88,29 +129,16 @@ protected:
         while (form) {
             int id = 0;
             for (int shown : ButtonsOf(*form))
-                if (std::find(modes.begin(), modes.end(), shown) == modes.end() && clicked.insert({shown, CaptionOf(*form->GetDlgItem(shown))}).second) {
+                if (std::find(modes.begin(), modes.end(), shown) == modes.end() &&
+                    clicked.insert({shown, CaptionOf(*form->GetDlgItem(shown))}).second) {
                     id = shown;
                     break;
                 }
             if (!id)
                 break;
             buttons.push_back(id);
-            std::set<QWidget*> before;
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->isVisible())
-                    before.insert(top);
             clicking = id;
-            CTestScript::Click(*form, id);
-            QApplication::processEvents();
-            // The windows it left open beside the view.
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                CWnd* window = CWnd::FromWidget(top);
-                if (!top->isVisible() || before.count(top) || !window)
-                    continue;
-                seen[id]["modeless " + CaptionOf(*window)] = WindowProblems(*window, width, height);
-                window->DestroyWindow();
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            LookAtWhatItLeavesOpen([&] { CTestScript::Click(*form, id); }, seen[id], width, height);
             // A button that took the person elsewhere leaves the next one a
             // fresh view.
             if (m_frame->GetActiveView() != form)
@@ -118,6 +146,60 @@ protected:
         }
         CloseFrame();
         m_doc.reset();
+        return seen;
+    }
+
+    // The commands of the frame's menus a person can choose (each pop-up
+    // brought up to date first, as opening it does).
+    std::vector<UINT> CommandsOf(CMenu& menu)
+    {
+        std::vector<UINT> commands;
+        for (UINT pos = 0; pos < menu.GetMenuItemCount(); ++pos) {
+            if (CMenu* popup = menu.GetSubMenu(static_cast<int>(pos))) {
+                m_frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup->GetSafeHmenu()), pos);
+                for (UINT c : CommandsOf(*popup))
+                    commands.push_back(c);
+                continue;
+            }
+            const UINT id = menu.GetMenuItemID(static_cast<int>(pos));
+            if (id != 0 && id != static_cast<UINT>(-1) && id != ID_APP_EXIT &&
+                !(menu.GetMenuState(id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)))
+                commands.push_back(id);
+        }
+        return commands;
+    }
+
+    // The windows each command of the menus opens from the view `command`
+    // shows, on a screen of the given size, by command and window.
+    std::map<int, Seen> ChooseEach(UINT command, int width, int height, std::size_t& chosen)
+    {
+        AfxSetMonitorSize(width, height);
+        std::map<int, Seen> seen;
+        int choosing = 0;
+        CLookingScript script([&](CDialog& dlg) {
+            seen[choosing]["modal " + std::to_string(dlg.GetTemplateID()) + " " + CaptionOf(dlg)] =
+                WindowProblems(dlg, width, height);
+        });
+        auto open = [&] {
+            CloseFrame();
+            m_doc.reset();
+            OpenWithCommand(command);
+            QApplication::processEvents();
+        };
+        open();
+        CMenu* menu = m_frame->GetMenu();
+        const std::vector<UINT> commands = menu ? CommandsOf(*menu) : std::vector<UINT>{};
+        for (UINT id : commands) {
+            choosing = static_cast<int>(id);
+            LookAtWhatItLeavesOpen(
+                [&] { m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0); }, seen[choosing],
+                width, height);
+            // Each command from the view as it opened.
+            open();
+        }
+        CloseFrame();
+        m_doc.reset();
+        chosen = commands.size();
         return seen;
     }
 };
@@ -145,20 +227,25 @@ TEST_F(SmallScreenButtons, EveryWindowAMainViewsButtonOpensFitsASmallScreen)
             const auto usual = ClickEach(view.command, mode, view.modes, 1024, 768, usualButtons);
             const auto small = ClickEach(view.command, mode, view.modes, 800, 600, smallButtons);
             EXPECT_FALSE(smallButtons.empty()) << view.name << " " << mode;
-            for (const auto& [id, opened] : small)
-                for (const auto& [window, problems] : opened) {
-                    ++windows;
-                    std::set<std::string> before;
-                    if (auto b = usual.find(id); b != usual.end())
-                        if (auto w = b->second.find(window); w != b->second.end())
-                            before.insert(w->second.begin(), w->second.end());
-                    for (const std::string& p : problems)
-                        if (!before.count(p))
-                            ADD_FAILURE() << view.name << " " << mode << ", button " << id << ", " << window << ": "
-                                          << p;
-                }
+            ExpectNothingMoreOnTheSmallScreen(
+                usual, small, std::string(view.name) + " in mode " + std::to_string(mode) + ", button", windows);
         }
     EXPECT_GT(windows, 20);
+}
+
+// The same for every command of the menus (the main views' own, the
+// adaptation's name, About, Help Videos), chosen from the start view.
+TEST_F(SmallScreenButtons, EveryWindowAMenuCommandOpensFitsASmallScreen)
+{
+    CQM1App::RegisterWindowResources();
+    RegisterOpenerWindows();
+    int windows = 0;
+    std::size_t usualCommands = 0, smallCommands = 0;
+    const auto usual = ChooseEach(0, 1024, 768, usualCommands);
+    const auto small = ChooseEach(0, 800, 600, smallCommands);
+    EXPECT_GT(smallCommands, 10u);
+    ExpectNothingMoreOnTheSmallScreen(usual, small, "command", windows);
+    EXPECT_GE(windows, 3);
 }
 
 }  // namespace ZARN_UNITY_ID

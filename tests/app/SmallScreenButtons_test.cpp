@@ -188,7 +188,12 @@ protected:
         };
         open();
         CMenu* menu = m_frame->GetMenu();
-        const std::vector<UINT> commands = menu ? CommandsOf(*menu) : std::vector<UINT>{};
+        std::vector<UINT> commands = menu ? CommandsOf(*menu) : std::vector<UINT>{};
+        // The tool bar's too.
+        for (int i = 0; i < m_frame->ToolBar.GetCount(); ++i)
+            if (const UINT id = m_frame->ToolBar.GetItemID(i); id && m_frame->ToolBar.IsButtonEnabled(i) &&
+                std::find(commands.begin(), commands.end(), id) == commands.end())
+                commands.push_back(id);
         for (UINT id : commands) {
             choosing = static_cast<int>(id);
             LookAtWhatItLeavesOpen(
@@ -233,8 +238,9 @@ TEST_F(SmallScreenButtons, EveryWindowAMainViewsButtonOpensFitsASmallScreen)
     EXPECT_GT(windows, 20);
 }
 
-// The same for every command of the menus (the main views' own, the
-// adaptation's name, About, Help Videos), chosen from the start view.
+// The same for every command of the menus and the tool bar (the main
+// views' own, the adaptation's name, About, Help Videos, the audiences, the
+// notes), chosen from the start view.
 TEST_F(SmallScreenButtons, EveryWindowAMenuCommandOpensFitsASmallScreen)
 {
     CQM1App::RegisterWindowResources();
@@ -245,7 +251,7 @@ TEST_F(SmallScreenButtons, EveryWindowAMenuCommandOpensFitsASmallScreen)
     const auto small = ChooseEach(0, 800, 600, smallCommands);
     EXPECT_GT(smallCommands, 10u);
     ExpectNothingMoreOnTheSmallScreen(usual, small, "command", windows);
-    EXPECT_GE(windows, 3);
+    EXPECT_GE(windows, 6);
 }
 
 }  // namespace ZARN_UNITY_ID

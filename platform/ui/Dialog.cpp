@@ -34,6 +34,8 @@ std::vector<CDialog*>& ModalStack()
 // What the window manager's border and title bar take around a dialog.
 constexpr int FrameAllowanceX = 8;
 constexpr int FrameAllowanceY = 31;
+// Controls past the client area keep the template's margin from its edge.
+constexpr int ControlsMargin = 7;
 
 // A dialog larger than the monitor would put its edges and buttons out of
 // reach, and one that made itself smaller than its controls' layout (sized to
@@ -45,10 +47,9 @@ ScreenFit FitChildrenToMonitor(QWidget* dialog, QSize client)
 {
     const CRect monitor = AfxGetMonitorRect();
     const QSize shown = AfxShownChildrenExtent(dialog);
-    // Controls past the client area keep the template's margin from its edge.
-    constexpr int margin = 7;
-    const QSize extent(std::max(client.width(), shown.width() > client.width() ? shown.width() + margin : 0),
-        std::max(client.height(), shown.height() > client.height() ? shown.height() + margin : 0));
+    const QSize extent(
+        std::max(client.width(), shown.width() > client.width() ? shown.width() + ControlsMargin : 0),
+        std::max(client.height(), shown.height() > client.height() ? shown.height() + ControlsMargin : 0));
     const QSize room(std::min(client.width(), monitor.Width() - FrameAllowanceX),
         std::min(client.height(), monitor.Height() - FrameAllowanceY));
     if (extent.width() <= room.width() && extent.height() <= room.height())
@@ -226,9 +227,9 @@ BOOL CDialog::FitToMonitor()
     }
     // A dialog whose controls fit the room as they stand needs no more of it
     // than they take; one larger than the monitor is made as large as it.
-    constexpr int margin = 7;
-    const QSize taken = fit.IsIdentity() ? (AfxShownChildrenExtent(shown) + QSize(margin, margin)).expandedTo(size)
-                                         : fit.Size();
+    const QSize taken = fit.IsIdentity()
+                            ? (AfxShownChildrenExtent(shown) + QSize(ControlsMargin, ControlsMargin)).expandedTo(size)
+                            : fit.Size();
     const QSize fitted = taken.boundedTo(room).boundedTo(screen);
     if (fit.IsIdentity() && fitted == size)
         return FALSE;

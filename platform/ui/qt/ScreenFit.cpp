@@ -198,6 +198,10 @@ ScreenFit AfxMeasureScreenFit(QWidget* window, QSize extent, QSize room)
         if (child->isWindow())
             continue;
         const QRect r = child->geometry();
+        // A hidden control that the window's own layout left wholly past its
+        // edge (a template's button it never shows) is no part of the layout.
+        if (!child->isVisibleTo(window) && (r.x() >= extent.width() || r.y() >= extent.height()))
+            continue;
         placed.push_back({r, LeastWidth(child), LeastHeight(child), child->isVisibleTo(window)});
         down.push_back({r.y(), r.y() + r.height(), placed.back().leastHeight});
         // A group's caption keeps its line above the controls the group holds.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -72,6 +73,19 @@ int LeastWidth(QWidget* w)
     }
     if (auto* group = qobject_cast<QGroupBox*>(w))
         return std::min(width, metrics.horizontalAdvance(DrawnText(group->title())) + 24);
+    // A combo box shows its value beside its arrow: it keeps room for the
+    // widest of its items.
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->count() > 0) {
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const int needed =
+            combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), combo).width();
+        return std::min(width, std::max({width / 2, 24, needed}));
+    }
     if (qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
         width >= 60)
         return std::min(width, std::max(width / 2, 24));
@@ -86,6 +100,19 @@ int LeastHeight(QWidget* w)
     const int line = w->fontMetrics().height();
     if (qobject_cast<QGroupBox*>(w))
         return std::min(height, std::max(height / 2, line + 8));
+    // A combo box shows its value beside its arrow: it keeps room for the
+    // widest of its items.
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->count() > 0) {
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const int needed =
+            combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), combo).width();
+        return std::min(width, std::max({width / 2, 24, needed}));
+    }
     if (qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
         qobject_cast<QLabel*>(w))
         return height;

@@ -175,10 +175,13 @@ void CBreakPointStructuralDlg::CreateTips()
 void CBreakPointStructuralDlg::ArrangeFoot()
 {
     // The two labels under the displays, then the six buttons in one row
-    // along the bottom, sized to their captions and shrunk together when the
-    // dialog is narrow.
+    // along the bottom, each as wide as its caption. Where the row is too
+    // narrow for the captions on one line (a small screen), each caption
+    // takes two lines and its button the width of the longer of them; what
+    // room is left goes to the buttons alike, so that those that can take
+    // their caption on one line again.
     const int W = DialogWidthUsed;
-    const int labelTop = 157;
+    const int labelTop = 155;
     if (CWnd* label = GetDlgItem(IDC_GS_STRUCTURE_LABEL))
         label->MoveWindow(10, labelTop, std::max(0, W / 2 - 20), 16);
     if (CWnd* label = GetDlgItem(IDC_GS_PARTICIPANT_LABEL))
@@ -186,33 +189,62 @@ void CBreakPointStructuralDlg::ArrangeFoot()
 
     const UINT buttons[] = {IDOK, IDCANCEL, IDC_GS_TERMINATE, IDC_GS_UNTIL_INPUT_FOUND, IDC_GS_NEXT_WORD,
                             IDC_GS_NEXT_STRUCTURE};
+    constexpr int count = static_cast<int>(std::size(buttons));
     constexpr int gap = 6;
-    constexpr int height = 23;
-    int widths[std::size(buttons)] = {};
-    int total = 0;
+    constexpr int margin = 16;  // the button's frame around its caption
+    int oneLine[count] = {};
+    int twoLines[count] = {};
+    int lineHeight = 13;
     CClientDC dc(this);
-    for (size_t i = 0; i < std::size(buttons); ++i) {
+    for (int i = 0; i < count; ++i) {
         CWnd* button = GetDlgItem(buttons[i]);
         if (!button)
             continue;
         CString caption;
         button->GetWindowText(caption);
         CFont* old = button->GetFont() ? dc.SelectObject(button->GetFont()) : nullptr;
-        widths[i] = dc.GetTextExtent(caption).cx + 16;
+        TEXTMETRIC metrics{};
+        if (dc.GetTextMetrics(&metrics))
+            lineHeight = std::max<int>(lineHeight, metrics.tmHeight + metrics.tmExternalLeading);
+        oneLine[i] = dc.GetTextExtent(caption).cx + margin;
+        // The narrowest break into two lines, at a blank.
+        twoLines[i] = oneLine[i];
+        for (int at = caption.Find(u' '); at >= 0; at = caption.Find(u' ', at + 1)) {
+            const int first = dc.GetTextExtent(caption.Left(at)).cx;
+            const int second = dc.GetTextExtent(caption.Mid(at + 1)).cx;
+            twoLines[i] = std::min(twoLines[i], std::max(first, second) + margin);
+        }
         if (old)
             dc.SelectObject(old);
-        total += widths[i];
     }
-    const int available = W - 20 - 13 - gap * static_cast<int>(std::size(buttons) - 1);
+    int totalOne = 0, totalTwo = 0;
+    for (int i = 0; i < count; ++i) {
+        totalOne += oneLine[i];
+        totalTwo += twoLines[i];
+    }
+    const int available = W - 20 - 13 - gap * (count - 1);
+    int widths[count] = {};
+    int height = 23;
+    if (totalOne <= available) {
+        std::copy(std::begin(oneLine), std::end(oneLine), widths);
+    } else {
+        height = std::max(height, 2 * lineHeight + 8);
+        for (int i = 0; i < count; ++i) {
+            if (totalTwo <= available)
+                widths[i] = twoLines[i] + (oneLine[i] - twoLines[i]) * (available - totalTwo) /
+                                              std::max(1, totalOne - totalTwo);
+            else
+                widths[i] = totalTwo > 0 ? twoLines[i] * available / totalTwo : 0;
+        }
+    }
+    const int top = kDialogHeight - height - (height > 23 ? 4 : 8);
     int x = 10;
-    const int top = kDialogHeight - height - 8;
-    for (size_t i = 0; i < std::size(buttons); ++i) {
+    for (int i = 0; i < count; ++i) {
         CWnd* button = GetDlgItem(buttons[i]);
         if (!button)
             continue;
-        const int width = total > available && total > 0 ? widths[i] * available / total : widths[i];
-        button->MoveWindow(x, top, width, height);
-        x += width + gap;
+        button->MoveWindow(x, top, widths[i], height);
+        x += widths[i] + gap;
     }
 }
 

@@ -14,6 +14,7 @@ const DatatblDesign* SpyGrid()
 
 void RegisterGrammarSpyTemplates()
 {
+    const DWORD multiLine = BS_MULTILINE | WS_TABSTOP;
     AfxRegisterTemplate({.id = IDD_GRAMMAR_SPY,
         .caption = u"Grammar Spy",
         .cx = 600,
@@ -27,11 +28,12 @@ void RegisterGrammarSpyTemplates()
                 TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_TABSTOP, 1, 1, 1, 1),
             rc::LText(u"Input Structure", IDC_GS_STRUCTURE_LABEL, 7, 103, 150, 8),
             rc::LText(u"Different Participant", IDC_GS_PARTICIPANT_LABEL, 165, 103, 150, 8),
-            rc::DefPushButton(u"Execute Next Step", IDOK, 7, 126, 80, 14),
-            rc::PushButton(u"Finish Generation", IDCANCEL, 92, 126, 80, 14),
-            rc::PushButton(u"Terminate Generation", IDC_GS_TERMINATE, 177, 126, 85, 14),
-            rc::PushButton(u"Go until Input Structure Found", IDC_GS_UNTIL_INPUT_FOUND, 267, 126, 120, 14),
-            rc::PushButton(u"Go to Next Word", IDC_GS_NEXT_WORD, 392, 126, 80, 14),
-            rc::PushButton(u"Go to Next Structure", IDC_GS_NEXT_STRUCTURE, 477, 126, 90, 14),
+            // On a narrow screen the captions wrap onto two lines.
+            rc::DefPushButton(u"Execute Next Step", IDOK, 7, 126, 80, 14, multiLine),
+            rc::PushButton(u"Finish Generation", IDCANCEL, 92, 126, 80, 14, multiLine),
+            rc::PushButton(u"Terminate Generation", IDC_GS_TERMINATE, 177, 126, 85, 14, multiLine),
+            rc::PushButton(u"Go until Input Structure Found", IDC_GS_UNTIL_INPUT_FOUND, 267, 126, 120, 14, multiLine),
+            rc::PushButton(u"Go to Next Word", IDC_GS_NEXT_WORD, 392, 126, 80, 14, multiLine),
+            rc::PushButton(u"Go to Next Structure", IDC_GS_NEXT_STRUCTURE, 477, 126, 90, 14, multiLine),
         }});
 }

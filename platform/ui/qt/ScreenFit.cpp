@@ -47,18 +47,36 @@ int LeastWidth(QWidget* w)
     const QFontMetrics metrics = w->fontMetrics();
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         const QString text = DrawnText(button->text());
-        const CWnd* wnd = CWnd::FromWidget(w);
-        if (text.isEmpty() || (wnd && (wnd->GetStyle() & BS_MULTILINE)))
+        if (text.isEmpty())
             return width;
-        int needed = metrics.horizontalAdvance(text) + 10;
+        int frame = 10;
         const bool check = qobject_cast<QCheckBox*>(w) != nullptr;
         if (check || qobject_cast<QRadioButton*>(w))
-            needed = metrics.horizontalAdvance(text) + 4 +
-                     w->style()->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
-                         nullptr, w) +
-                     w->style()->pixelMetric(
-                         check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
-        return std::min(width, needed);
+            frame = 4 +
+                    w->style()->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
+                        nullptr, w) +
+                    w->style()->pixelMetric(
+                        check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+        const int oneLine = metrics.horizontalAdvance(text);
+        const CWnd* wnd = CWnd::FromWidget(w);
+        if (!wnd || !(wnd->GetStyle() & BS_MULTILINE))
+            return std::min(width, oneLine + frame);
+        // A caption that wraps keeps the narrowest width at which it still
+        // takes no more lines than the button's height holds.
+        const int spacing = std::max(1, metrics.lineSpacing());
+        const int lines = std::max(1, w->height() / spacing);
+        const auto fits = [&](int room) {
+            return metrics.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, text).height() / spacing <= lines;
+        };
+        int low = 1, high = std::max(1, oneLine);
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (fits(mid))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return std::min(width, high + frame);
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
         const int text = metrics.horizontalAdvance(DrawnText(label->text())) + 4;
@@ -100,19 +118,6 @@ int LeastHeight(QWidget* w)
     const int line = w->fontMetrics().height();
     if (qobject_cast<QGroupBox*>(w))
         return std::min(height, std::max(height / 2, line + 8));
-    // A combo box shows its value beside its arrow: it keeps room for the
-    // widest of its items.
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->count() > 0) {
-        int widest = 0;
-        for (int i = 0; i < combo->count(); ++i)
-            widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.editable = combo->isEditable();
-        const int needed =
-            combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), combo).width();
-        return std::min(width, std::max({width / 2, 24, needed}));
-    }
     if (qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
         qobject_cast<QLabel*>(w))
         return height;

@@ -225,6 +225,19 @@ void CVerbFormsDlg::FillVerbGrid()
     VerbCount = verbs ? verbs->Count : 0;
     // The arrays follow the lexicon, so that no row reads past them.
     Forms.Resize(VerbCount);
+    // The stems and glosses show their widest text whole, as far as the grid
+    // has room beside the other fixed columns: the lexicon's widths they
+    // start from were chosen for its own view (this window stores none).
+    CRect client;
+    m_grid.GetClientRect(&client);
+    for (int c = 0; c < 2; ++c) {
+        const float others = grid->GetColumnWidth(CDataGrid::HeadingColumn) + grid->GetColumnWidth(1 - c) +
+                             grid->GetColumnWidth(2);
+        const float room = static_cast<float>(client.Width()) - others - 4;
+        const float wanted = std::min(WidestVerbText(c), room);
+        if (wanted > grid->GetColumnWidth(c))
+            grid->SetColumnWidth(c, wanted);
+    }
     // The form columns are there before the rows are written, so a row shows
     // the forms generated before the refill (a deleted form's words went
     // with it, the later forms moved down a column) rather than empty cells
@@ -242,20 +255,40 @@ void CVerbFormsDlg::FillVerbGrid()
     SettingUpColumns = FALSE;
 }
 
+CString CVerbFormsDlg::ShownCellText(int row, int column) const
+{
+    CString text = GetCellText(row, column);
+    if (column == 0) {
+        // The stem followed by its constituents, up to their first bracket.
+        const CString constituents = GetCellText(row, -1);
+        if (!constituents.IsEmpty()) {
+            const int bracket = constituents.Find(u'[');
+            text += u" " + (bracket < 0 ? CString() : constituents.Left(bracket));
+        }
+    }
+    return text.Left(100);
+}
+
+float CVerbFormsDlg::WidestVerbText(int column) const
+{
+    CDataGrid* grid = m_grid.GetGrid();
+    if (!grid)
+        return 0;
+    const GridFont font = grid->GetColumnFont(column);
+    float widest = 0;
+    for (int row = 0; row < VerbCount; ++row)
+        widest = std::max(widest, CDataGrid::ColumnWidthShowing(font, ShownCellText(row, column)));
+    return widest;
+}
+
 void CVerbFormsDlg::RefreshVerbRow(int row)
 {
     CDataGrid* grid = m_grid.GetGrid();
     if (!grid || row < 0 || row >= VerbCount || row >= grid->GetRowCount())
         return;
-    const CString constituents = GetCellText(row, -1);
-    CString suffix;
-    if (!constituents.IsEmpty()) {
-        const int bracket = constituents.Find(u'[');
-        suffix = u" " + (bracket < 0 ? CString() : constituents.Left(bracket));
-    }
     std::vector<CString> values;
     for (int c = 0; c < grid->GetColumnCount(); ++c)
-        values.push_back((GetCellText(row, c) + (c == 0 ? suffix : CString())).Left(100));
+        values.push_back(ShownCellText(row, c));
     grid->SetRowValues(row, values);
     CString heading;
     heading.Format(u"%d.", row + 1);

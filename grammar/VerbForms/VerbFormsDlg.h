@@ -109,6 +109,10 @@ private:
     void AllocateWorkArrays();
     void ArrangeControls();
     void SetUpFormColumn(int column, const CString& name, int width);
+    // A cell's text as the grid shows it, cut to 100 characters.
+    CString ShownCellText(int row, int column) const;
+    // The width that shows the widest text of the verbs in fixed column 0 or 1.
+    float WidestVerbText(int column) const;
     void EditForm(int row, int column);
     void ShowFormHistory(const CString& history, int cellLeft, int cellBottom);
     void ShowInfo(const CString& text, const CRect& cell);

@@ -1,6 +1,7 @@
 // The Verb Forms window on a small screen, opened from the Grammar Issues
 // window's "Verb Forms" button: the grid keeps the width its window gives
-// it, so a form just added shows its whole column beside the verbs.
+// it, so a form just added shows its whole column beside the verbs, and
+// the verbs' glosses read whole.
 #include <string>
 
 #include "docshared/WordFeaturesDlg.h"
@@ -49,6 +50,13 @@ TEST_F(VerbFormsSmallScreen, ANewFormsColumnShowsWholeBesideTheVerbs)
                 ASSERT_TRUE(grid.GetCellRect(0, column, 0, &l, &t, &r, &b)) << column;
                 EXPECT_LE(r, client) << "column " << column << " (" << grid.GetColumnHeading(column).ToUtf8()
                                      << ") is cut at the grid's edge";
+                // ... and each of its cells shows its text whole.
+                for (long row = 0; row < grid.GetRowCount(); ++row) {
+                    const CString text = grid.GetCellValue(row, column);
+                    EXPECT_LE(CDataGrid::ColumnWidthShowing(grid.GetColumnFont(column), text),
+                              grid.GetColumnWidth(column))
+                        << text.ToUtf8() << " in column " << column;
+                }
             }
             EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
             EXPECT_EQ(LayoutProblems(d, width, height), std::vector<std::string>{});

@@ -174,12 +174,13 @@ void CBreakPointStructuralDlg::CreateTips()
 
 void CBreakPointStructuralDlg::ArrangeFoot()
 {
-    // The two labels under the displays, then the six buttons in one row
-    // along the bottom, each as wide as its caption. Where the row is too
-    // narrow for the captions on one line (a small screen), each caption
-    // takes two lines and its button the width of the longer of them; what
-    // room is left goes to the buttons alike, so that those that can take
-    // their caption on one line again.
+    // The two labels under the displays, then the buttons in one row along
+    // the bottom, each as wide as its caption. Where the row is too narrow
+    // for the captions of the buttons shown on one line (a small screen),
+    // each caption takes two lines and its button the width of the longer
+    // of them; what room is left goes to the buttons alike, so that those
+    // that can take their caption on one line again. The run-until buttons,
+    // hidden when not offered, follow at their one-line width.
     const int W = DialogWidthUsed;
     const int labelTop = 155;
     if (CWnd* label = GetDlgItem(IDC_GS_STRUCTURE_LABEL))
@@ -217,19 +218,19 @@ void CBreakPointStructuralDlg::ArrangeFoot()
         if (old)
             dc.SelectObject(old);
     }
+    const int shown = OfferRunUntilButtons ? count : 3;
     int totalOne = 0, totalTwo = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < shown; ++i) {
         totalOne += oneLine[i];
         totalTwo += twoLines[i];
     }
-    const int available = W - 20 - 13 - gap * (count - 1);
+    const int available = W - 20 - 13 - gap * (shown - 1);
     int widths[count] = {};
+    std::copy(std::begin(oneLine), std::end(oneLine), widths);
     int height = 23;
-    if (totalOne <= available) {
-        std::copy(std::begin(oneLine), std::end(oneLine), widths);
-    } else {
+    if (totalOne > available) {
         height = std::max(height, 2 * lineHeight + 8);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < shown; ++i) {
             if (totalTwo <= available)
                 widths[i] = twoLines[i] + (oneLine[i] - twoLines[i]) * (available - totalTwo) /
                                               std::max(1, totalOne - totalTwo);

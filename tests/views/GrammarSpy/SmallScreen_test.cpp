@@ -3,6 +3,7 @@
 // buttons read whole, on one line where the row has room and on two where
 // it has not.
 #include <string>
+#include <QWidget>
 #include <vector>
 
 #include "tests/support/CaptionsFit.h"
@@ -50,6 +51,12 @@ TEST_F(GrammarSpySmallScreen, EveryButtonCaptionReadsWhole)
                 ADD_FAILURE() << "step " << steps << ": " << cut;
             for (const std::string& problem : LayoutProblems(spy, width, height))
                 ADD_FAILURE() << "step " << steps << ": " << problem;
+            // The three buttons of a step that offers no run-until take one
+            // line each: the row has room for them.
+            if (!spy.OfferRunUntilButtons) {
+                QWidget* next = spy.GetDlgItem(IDOK)->GetWidget();
+                EXPECT_LT(next->height(), 2 * next->fontMetrics().lineSpacing()) << "step " << steps;
+            }
             // Once the run-until buttons have shown, the run finishes.
             offered = offered || spy.OfferRunUntilButtons;
             CTestScript::Click(spy, offered ? IDCANCEL : IDOK);

@@ -21,6 +21,7 @@
 #include "tests/shared/GridDriver.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tests/support/ScreenSizes.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 #include "tests/editors/StructureRuleEditorFixture.h"
 
@@ -309,10 +310,8 @@ TEST_F(WordMorphophonemicEditorTest, OnASmallScreenTheGroupsAndEveryControlStand
 // not cover.
 TEST_F(WordMorphophonemicEditorTest, OnEveryScreenTheEnvironmentsFeatureCellReadsWhole)
 {
-    struct Restore {
-        ~Restore() { AfxSetMonitorSize(1024, 768); }
-    } restore;
-    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1024, 768}}) {
+    const UsualScreenAfterwards restore;
+    for (const auto& [width, height] : SmallAndUsualScreens) {
         SCOPED_TRACE(width);
         AfxSetMonitorSize(width, height);
         ASSERT_NE(OpenTree(), nullptr);

@@ -167,6 +167,10 @@ BOOL CSelectRuleToEditDlg::OnInitDialog()
         FillRulesText(width);
     else
         FillRecentlyEdited(width);
+    LaidWidths.clear();
+    for (int c = 0; c < RuleList.GetColumnCount(); ++c)
+        LaidWidths.push_back(RuleList.GetColumnWidth(c));
+    FitColumns();
     if (Document)
         Document->ShowArrowCursor();
     return TRUE;
@@ -266,6 +270,45 @@ void CSelectRuleToEditDlg::FillRecentlyEdited(int width)
     }
 }
 
+void CSelectRuleToEditDlg::FitColumns()
+{
+    const int count = static_cast<int>(LaidWidths.size());
+    std::vector<int> needed(static_cast<std::size_t>(count)), widths = LaidWidths;
+    int widened = 0;
+    for (int c = 0; c < count; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        RuleList.SetColumnWidth(c, LVSCW_AUTOSIZE_USEHEADER);
+        needed[k] = RuleList.GetColumnWidth(c);
+        widened += std::max(0, needed[k] - widths[k]);
+        widths[k] = std::max(widths[k], needed[k]);
+    }
+    CRect client;
+    RuleList.GetClientRect(&client);
+    // Inside the list's sunken edge, two pixels each side, and its scroll
+    // bar where the rows need one.
+    int room = client.Width() - 4;
+    if (RuleList.GetItemCount() > RuleList.GetCountPerPage())
+        room -= GetSystemMetrics(SM_CXVSCROLL);
+    int total = 0, spare = 0;
+    for (int c = 0; c < count; ++c) {
+        total += widths[static_cast<std::size_t>(c)];
+        spare += widths[static_cast<std::size_t>(c)] - needed[static_cast<std::size_t>(c)];
+    }
+    // What the widened columns took is given back by the others, each its
+    // share as far as its own texts allow, while the list is short of room.
+    const int given = std::clamp(std::min(total - room, widened), 0, spare);
+    int left = given;
+    for (int c = 0; c < count && given > 0; ++c) {
+        int& width = widths[static_cast<std::size_t>(c)];
+        const int its = width - needed[static_cast<std::size_t>(c)];
+        const int share = std::min({left, its, (its * given + spare - 1) / spare});
+        width -= share;
+        left -= share;
+    }
+    for (int c = 0; c < count; ++c)
+        RuleList.SetColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+}
+
 void CSelectRuleToEditDlg::OnClickRuleList(NMHDR* pNMHDR, LRESULT* pResult)
 {
     ClickedRow = reinterpret_cast<NMITEMACTIVATE*>(pNMHDR)->iItem;
@@ -316,6 +359,7 @@ void CSelectRuleToEditDlg::OnDblclkRuleList(NMHDR*, LRESULT* pResult)
     if (!RunEditor(prefix, groupName, ruleText))
         return;
     RuleList.SetItemText(SelectedRow, RuleNameColumn, ruleText);
+    FitColumns();
     RecordChange();
 }
 
@@ -407,6 +451,7 @@ void CSelectRuleToEditDlg::OnRclickRuleList(NMHDR* pNMHDR, LRESULT* pResult)
     // What the store now holds: a refused comment leaves the old one showing.
     Document->GetRecentlyEditedRule(index, type, category, groupNumber, ruleNumber, comment, commentFonts, timeStamp);
     RuleList.SetItemText(SelectedRow, RuleCommentColumn, DropRuleTextBlankPair(comment));
+    FitColumns();
 }
 
 void CSelectRuleToEditDlg::OnOK() { EndDialog(IDOK); }

@@ -85,6 +85,12 @@ private:
     void LayOut(int& width);
     void FillRulesText(int width);
     void FillRecentlyEdited(int width);
+    // A column laid out narrower than its heading or its texts (the rule's
+    // name, of what the layout leaves) takes what they need; the other
+    // columns give up what theirs do not need, and what is still wanting
+    // the list scrolls to.
+    void FitColumns();
+    std::vector<int> LaidWidths;  // each column's width as laid out
     // The list position of each row: its rule in Rows (mode 1) or its index
     // among the recently edited rules.
     std::vector<RuleReference> Rows;

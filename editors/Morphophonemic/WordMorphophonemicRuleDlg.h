@@ -128,6 +128,9 @@ protected:
     void OnGrid1465MouseMove(short, short, long x, long y);
     void OnGrid1466MouseMove(short, short, long x, long y);
     void OnGrid1467MouseMove(short, short, long x, long y);
+    // A features grid resized (the dialog fitted to a small screen): its
+    // cells follow, so no scroll bar covers them.
+    void OnFeatureGridResized();
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 

@@ -51,6 +51,10 @@ BEGIN_EVENTSINK_MAP(CWordMorphophonemicRuleDlg, RuleEditorFrame)
     ON_EVENT(CWordMorphophonemicRuleDlg, IDC_WM_NEW_ENVIRONMENT_GRID, -606, OnGrid1465MouseMove, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CWordMorphophonemicRuleDlg, IDC_WM_CURRENT_FORM_GRID, -606, OnGrid1466MouseMove, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CWordMorphophonemicRuleDlg, IDC_WM_NEW_FORM_GRID, -606, OnGrid1467MouseMove, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CWordMorphophonemicRuleDlg, IDC_WM_ENVIRONMENT_GRID, 4, OnFeatureGridResized, VTS_NONE)
+    ON_EVENT(CWordMorphophonemicRuleDlg, IDC_WM_NEW_ENVIRONMENT_GRID, 4, OnFeatureGridResized, VTS_NONE)
+    ON_EVENT(CWordMorphophonemicRuleDlg, IDC_WM_CURRENT_FORM_GRID, 4, OnFeatureGridResized, VTS_NONE)
+    ON_EVENT(CWordMorphophonemicRuleDlg, IDC_WM_NEW_FORM_GRID, 4, OnFeatureGridResized, VTS_NONE)
 END_EVENTSINK_MAP()
 
 // ---- texts ------------------------------------------------------------------------------
@@ -686,6 +690,12 @@ void CWordMorphophonemicRuleDlg::OnGrid1466MouseMove(short, short, long x, long 
 void CWordMorphophonemicRuleDlg::OnGrid1467MouseMove(short, short, long x, long y)
 {
     DescribeCell(IDC_WM_NEW_FORM_GRID, x, y);
+}
+
+void CWordMorphophonemicRuleDlg::OnFeatureGridResized()
+{
+    for (CDatatbl* grid : {&EnvironmentGrid, &NewEnvironmentGrid, &CurrentFormGrid, &NewFormGrid})
+        FitFeatureGridCells(*grid);
 }
 
 void CWordMorphophonemicRuleDlg::OnMouseMove(UINT flags, CPoint point)

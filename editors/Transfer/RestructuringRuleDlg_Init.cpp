@@ -189,13 +189,42 @@ void CRestructuringRuleDlg::LayoutToMonitor()
     // A window narrower than the template's (a small screen) cannot hold the
     // two rows of pattern buttons nor "continue searching" beside "Import
     // Final Sentence": the buttons run on into a third row and the check
-    // takes a line of its own, the output grid giving up the height.
+    // takes a line of its own.
     constexpr int row = 25, line = 18;
     const int right = w - 80 - 20;
+    // The first row keeps the category list whole: the group box gives up
+    // what the kind's own check needs beside Status, and the kind's own
+    // button runs on with the pattern buttons. What a kind hides stays
+    // within the row, so the row is not squeezed for it.
+    const bool unnecessaryShown = RuleKind == 6, copyShown = RuleKind == 11;
+    const int groupWidth = std::min(210, right - (295 + 5 + 75 + 7 + 84 + (unnecessaryShown ? 8 + 100 : 0)));
+    for (int id : {IDC_RULE_GROUP, IDC_RULE_GROUP_COMBO})
+        if (CWnd* group = GetDlgItem(id)) {
+            CRect r;
+            group->GetWindowRect(&r);
+            ScreenToClient(&r);
+            group->MoveWindow(295, r.top, groupWidth, r.Height());
+        }
+    const int newGroupX = 295 + groupWidth + 5, statusX = newGroupX + 75 + 7;
+    for (const auto& [id, left] : std::initializer_list<std::pair<int, int>>{{IDC_RULE_NEW_GROUP, newGroupX},
+             {IDC_RULE_STATUS_GROUP, statusX}, {IDC_RULE_STATUS, statusX + 12},
+             {1075, unnecessaryShown ? statusX + 84 + 8 : statusX}}) {
+        if (CWnd* control = GetDlgItem(id)) {
+            CRect r;
+            control->GetWindowRect(&r);
+            ScreenToClient(&r);
+            control->MoveWindow(left, r.top, r.Width(), r.Height());
+        }
+    }
+    if (CWnd* copy = GetDlgItem(1263); copy && !copyShown) {
+        CRect r;
+        copy->GetWindowRect(&r);
+        copy->MoveWindow(10, 8, r.Width(), r.Height());
+    }
     int x = 10, y = 92;
     for (int id : {1141, 1318, 1284, 1285, 1286, 1287, 1448, 1323, 1331, 1023, 1324, 1329, 1255, 1256, 1026, 1027,
-             1330, 1258, 1261, 1618, 1259}) {
-        CWnd* button = GetDlgItem(id);
+             1330, 1258, 1261, 1618, 1259, copyShown ? 1263 : 0}) {
+        CWnd* button = id ? GetDlgItem(id) : nullptr;
         if (!button)
             continue;
         CRect r;
@@ -216,11 +245,39 @@ void CRestructuringRuleDlg::LayoutToMonitor()
             control->MoveWindow(r.left, r.top + moved, r.Width(), r.Height());
         }
     }
-    place(1326, 10, 297 + moved, w - 115, 130 - moved - line);
+    // The output grid keeps room for its row of three lines, the copy band
+    // and the move lines, with the scroll bar a long structure brings under
+    // it, and a little more for the fitting to a low screen: the comment
+    // and the buttons below give it up and move down into the window's foot.
+    const int outputTop = 297 + moved;
+    const int outputRow = SourceLineHeight + FeatureLineHeight + TargetLineHeight + 8 + 26 + 14;
+    const int outputHeight = std::max(130 - moved - line, outputRow + 2 + GetSystemMetrics(SM_CYHSCROLL) + 8);
+    place(1326, 10, outputTop, w - 115, outputHeight);
+    const int below = std::max(outputTop + outputHeight - (427 - line), 0);
+    // The comment keeps two lines at least.
+    const int lowered = std::min(below, std::max(24, below - 28));
     if (CWnd* check = GetDlgItem(1616)) {
         CRect r;
         check->GetWindowRect(&r);
-        check->MoveWindow(10, 427 - line, r.Width(), r.Height());
+        check->MoveWindow(10, 427 - line + below, r.Width(), r.Height());
+    }
+    for (int id : {IDC_RULE_COMMENT_LABEL, 1826}) {
+        if (CWnd* control = GetDlgItem(id)) {
+            CRect r;
+            control->GetWindowRect(&r);
+            ScreenToClient(&r);
+            control->MoveWindow(r.left, r.top + below, r.Width(), r.Height());
+        }
+    }
+    place(IDC_RULE_COMMENT, 10, 445 + below, w - 115, 64 - below + lowered);
+    for (int id : {IDC_RULE_TOPICS, 1283, IDC_RULE_TOPICS_COMBO, 1288, IDC_RULE_REFERENCES_COMBO, 1262, 1717, IDOK,
+             IDCANCEL}) {
+        if (CWnd* control = GetDlgItem(id)) {
+            CRect r;
+            control->GetWindowRect(&r);
+            ScreenToClient(&r);
+            control->MoveWindow(r.left, r.top + lowered, r.Width(), r.Height());
+        }
     }
 }
 
@@ -269,8 +326,10 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
     if (Document && kind.helpTopic < 0)
         Document->CurrentHelpTopic = keptTopic;
     SetWindowText(kind.caption);
-    LayoutToMonitor();
+    // The fonts first: the layout of a small screen gives the grids the
+    // height of their lines.
     MakeFonts();
+    LayoutToMonitor();
     MakePanels();
     for (CDatatbl* grid : {&InputGrid, &OutputGrid}) {
         // One row of owner-drawn cells, no headings, no visible current cell.

@@ -17,7 +17,9 @@
 #include "platform/dao.h"
 #include "platform/testing.h"
 #include "docshared/NewWordGlossDlg.h"
+#include "tests/support/ListColumnsCut.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ScreenSizes.h"
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
@@ -530,6 +532,30 @@ TEST_F(SelectRuleToEdit, TheDialogFitsTheMonitor)
         });
         fresh.DoModal();
     }
+}
+
+// Where even the room the other columns can give is too little for the
+// column the layout sizes by what is left (the rule's name, the comment), it
+// takes what its texts need and the list scrolls to it.
+TEST_F(SelectRuleToEdit, AColumnTooNarrowForItsTextsTakesWhatTheyNeedAndTheListScrolls)
+{
+    const UsualScreenAfterwards restore;
+    const CString longName = u"  Object first, whatever the clause, the verse or the speaker, unless a pronoun follows";
+    Sql(u"UPDATE Rules_Transfer SET RulesName = '" + longName + u"'");
+    doc.AddRecentlyEditedRule(10, 1, 1, 1, u"  moved the object in front of the verb in every clause of the verse", u"");
+    for (const auto& [width, height] : SmallAndUsualScreens)
+        for (const int mode : {1, 2}) {
+            SCOPED_TRACE(width * 10 + mode);
+            AfxSetMonitorSize(width, height);
+            Show(mode, u"@@10@1@Verb Transfer@1\r\n@@6@2@Verb Clitics@1", [&](Dlg& d) {
+                EXPECT_EQ(Row(d, 0)[3].Right(longName.GetLength() - 2), longName.Mid(2));
+                EXPECT_EQ(CutColumns(d.RuleList), std::vector<std::string>{});
+                auto* rows = qobject_cast<QTreeWidget*>(d.RuleList.GetWidget());
+                if (width == 800) {
+                    EXPECT_TRUE(rows->horizontalScrollBar()->isVisibleTo(rows));
+                }
+            });
+        }
 }
 
 TEST_F(SelectRuleToEdit, Screenshots)

@@ -15,10 +15,13 @@
 #include "platform/testing.h"
 #include "platform/grid/DataGridQt.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/CellInk.h"
+#include "tests/support/GridScrollBar.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tests/support/ScreenSizes.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 #include "tests/editors/StructureRuleEditorFixture.h"
 
@@ -299,6 +302,48 @@ TEST_F(WordMorphophonemicEditorTest, OnASmallScreenTheGroupsAndEveryControlStand
                       ClickWhereShown(d, IDCANCEL);
                   }),
         IDCANCEL);
+}
+
+// The demo rule opened from the grammar tree on a small screen and a usual
+// one: its condition on the environment word, a vowel ("V"), reads whole in
+// the first cell of the features grid, which the grid's own scroll bar does
+// not cover.
+TEST_F(WordMorphophonemicEditorTest, OnEveryScreenTheEnvironmentsFeatureCellReadsWhole)
+{
+    const UsualScreenAfterwards restore;
+    for (const auto& [width, height] : SmallAndUsualScreens) {
+        SCOPED_TRACE(width);
+        AfxSetMonitorSize(width, height);
+        ASSERT_NE(OpenTree(), nullptr);
+        HTREEITEM group = Tree().GetChildItem(Family());
+        ASSERT_NE(group, nullptr);
+        Expand(group);
+        DoubleClick(Tree().GetChildItem(group));
+        CWordMorphophonemicRuleDlg* d = Editor();
+        ASSERT_NE(d, nullptr);
+        QApplication::processEvents();
+        ASSERT_TRUE(d->EnvironmentGrid.IsWindowVisible());
+        CDataGrid& grid = *d->EnvironmentGrid.GetGrid();
+        EXPECT_EQ(Cell(d->EnvironmentGrid, 0), u"V");
+        EXPECT_FALSE(GridShowsVerticalBar(grid));
+        EXPECT_FALSE(DataGridWidget(grid)->horizontalScrollBar()->isVisibleTo(DataGridWidget(grid)));
+        const QWidget* client = DataGridClient(grid);
+        for (long c = 0; c < 5; ++c) {
+            float l = 0, t = 0, r = 0, b = 0;
+            ASSERT_TRUE(grid.GetCellRect(0, c, 0, &l, &t, &r, &b));
+            EXPECT_LE(r, static_cast<float>(client->width())) << c;
+            EXPECT_LE(b, static_cast<float>(client->height())) << c;
+        }
+        const CellInk ink = InkOfCell(grid, 0, 0);
+        ASSERT_TRUE(ink.Any()) << "the V is drawn";
+        EXPECT_LT(ink.bottom, ink.cellBottom) << "the V's foot above the cell's edge";
+        CString file;
+        file.Format(u"/editors/word-morphophonemic-demo-%d.png", width);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + file));
+        ClickWhereShown(*d, IDCANCEL);
+        QApplication::processEvents();
+        EXPECT_EQ(Editor(), nullptr);
+    }
 }
 
 TEST_F(WordMorphophonemicEditorTest, ANewRuleFromTheGrammarTreeIsStoredAndChangesTheVerse)

@@ -21,6 +21,7 @@
 #include "tests/support/LayoutFits.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tests/support/ScreenSizes.h"
 #include "tests/support/TreeAndRows.h"
 #include "tests/support/TypingInBoxes.h"
 #include "document/ReferenceUtils.h"
@@ -29,7 +30,12 @@
 
 #include <algorithm>
 
+#include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QDir>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -826,6 +832,66 @@ TEST_F(TransferRuleWindow, TheWindowAndItsControlsFitTheMonitor)
         }
     }
     AfxSetMonitorSize(1024, 768);
+}
+
+// The text a closed drop-down list shows fits its field beside the arrow.
+bool ShowsItsValueWhole(CWnd& combo, std::string& what)
+{
+    auto* box = qobject_cast<QComboBox*>(combo.GetWidget());
+    if (!box)
+        return false;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
+    what = box->currentText().toStdString() + " needs " + std::to_string(needed) + " of " +
+           std::to_string(field.width());
+    return needed <= field.width();
+}
+
+// A stored structural adjustment rule of noun phrases opened on a small
+// screen and a usual one: the category reads whole in its list, and the
+// output structure, longer than its box, is drawn within the box, above the
+// scroll bar that brings its end into view.
+TEST_F(TransferRuleWindow, OnEveryScreenTheCategoryAndTheOutputStructureReadWhole)
+{
+    const CString input = u"{~|c-\r\n(~|n-\r\n.~|N-\r\n)~|\r\n&.~|V-\r\n}~|\r\n";
+    const CString clause = u"[~|c-E,D,p,0,0,N,N,N,N,N,N,N,N,N,N,N,^~|-1~|1\r\nCopy2~|N-^~|-1~|1\r\n]~|^~|-1~|1\r\n";
+    const CString output = u"{~|c-^~|-1~|0\r\n(~|n-^~|-1~|0\r\n.~|N-^~|~|0\r\n)~|^~|-1~|0\r\n&Move1!.~|V-^~|~|0\r\n" +
+                           clause + clause + clause + u"}~|^~|-1~|0\r\n";
+    doc.SaveStructureRule(-1, u"Noun Rules", 101, u"  Verb first", u"", input + u"-*-", output + u"-*-", 0, u"",
+        u"  -*-", u"-*-", 1, u"", u"", CString(u'0', 99), CString(u'0', 99), 0, CString(u'0', 99), CString(u'0', 99),
+        u"", 0, TRUE);
+    const UsualScreenAfterwards restore;
+    for (const auto& [width, height] : SmallAndUsualScreens) {
+        SCOPED_TRACE(width);
+        AfxSetMonitorSize(width, height);
+        CTestScript script;
+        script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+            auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+            QApplication::processEvents();
+            std::string what;
+            EXPECT_TRUE(ShowsItsValueWhole(*dlg.GetDlgItem(1293), what)) << what;
+            EXPECT_EQ(what.substr(0, 11), "Noun Phrase");
+            CDataGrid& grid = *e.OutputGrid.GetGrid();
+            QAbstractScrollArea* area = DataGridWidget(grid);
+            EXPECT_TRUE(area->horizontalScrollBar()->isVisibleTo(area)) << "the structure is longer than its box";
+            const int client = DataGridClient(grid)->height();
+            for (long c = 0; c < e.OutputCount; ++c) {
+                float l = 0, t = 0, r = 0, b = 0;
+                if (grid.GetCellRect(0, c, 0, &l, &t, &r, &b)) {
+                    EXPECT_LE(b, static_cast<float>(client)) << "entry " << c;
+                }
+            }
+            EXPECT_EQ(LayoutProblems(dlg, width, height), std::vector<std::string>{});
+            CString file;
+            file.Format(u"/editors/structural-adjustment-%d.png", width);
+            EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + file));
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        EXPECT_EQ(Open(1, 0), IDCANCEL);
+    }
 }
 
 // Same Nominal replaces a built structure by its template without a question

@@ -1,6 +1,8 @@
 // The context menus of the development view and the commands of the word
 // menu, driven by a right click on the structure grid.
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/ListColumnsCut.h"
+#include "tests/support/ScreenSizes.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "views/SourceText/CopyAndPasteSentencesDlg.h"
 #include "shared/CaptionWidth.h"
@@ -89,6 +91,40 @@ protected:
         return positions;
     }
 };
+
+// On a small screen and a usual one, the rules that shaped a generated word
+// (its article's spellout rule among them) are listed
+// with every name, and every other cell, whole: the columns the names do not
+// need give them room, or the list scrolls.
+TEST_F(WordMenuTest, TheRulesAppliedToAWordReadWholeOnEveryScreen)
+{
+    const UsualScreenAfterwards restore;
+    AfxSetMonitorSize(800, 600);
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    if (LabelsMissing(view))
+        GTEST_SKIP() << "needs the view's label and hit-test code";
+    CTestScript::Click(*view, IDC_DV_GENERATE);
+    ASSERT_EQ(m_doc->TranslationSourceWords[3], u"famine");
+    for (const auto& [width, height] : SmallAndUsualScreens) {
+        SCOPED_TRACE(width);
+        AfxSetMonitorSize(width, height);
+        bool listed = false;
+        m_script.OnDialogOnce<CSelectRuleToEditDlg>([&](CSelectRuleToEditDlg& picker) {
+            listed = true;
+            QApplication::processEvents();
+            EXPECT_EQ(picker.RuleList.GetItemText(0, 3),
+                CString(u"2. Simple:  a before an indefinite singular common noun"));
+            EXPECT_EQ(CutColumns(picker.RuleList), std::vector<std::string>{});
+            CString file;
+            file.Format(u"/views/select-rule-to-edit-%d.png", width);
+            EXPECT_TRUE(CTestScript::SaveScreenshot(picker, CTestEnvironment::OutputFolder() + file));
+            CTestScript::Click(picker, IDOK);
+        });
+        RightClick(view, CellPoint(3, 2), ID_DV_SHOW_RULES_APPLIED);
+        EXPECT_TRUE(listed);
+    }
+}
 
 TEST_F(WordMenuTest, TheWordMenuOffersWhatTheWordAllows)
 {

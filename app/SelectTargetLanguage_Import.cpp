@@ -3,6 +3,7 @@
 #include "app/HeldFailures.h"
 #include "app/ImportTableChange.h"
 #include "app/ImportZARNComponentsDlg.h"
+#include "app/OpenedBeforeWriting.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
 
@@ -47,15 +48,8 @@ void CSelectTargetLanguage::OnImportComponents()
     CString setAside;
     CString said;
     {
+        const COpenedBeforeWriting read(doc, {source});
         CHeldFailures held;
-        // On a disk that fills while the import runs, a database that is not
-        // open yet cannot even be read: the files that the import and the
-        // reading back of the stores read are opened before anything is
-        // written, and stay open.
-        for (const CString& file : {doc.LoadedOntologyFile(), CString(u"HebrewLexicon.mdb"),
-                 CString(u"GreekLexicon.mdb"), doc.GetSourceConceptDatabaseName(), source})
-            if (!file.IsEmpty() && AfxFileExists(CQM1Doc::DatabaseFilePath(file)))
-                doc.OpenDatabase(file);
         {
             ImportTableChange change(doc);
             if (!change.IsOpen())

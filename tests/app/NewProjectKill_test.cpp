@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -294,7 +295,8 @@ TEST_F(NewLanguageNotMade, TheBoxNamesTheNewFileAndTheReasonUnderTheOpenProjects
 // on no write goes through and a database not yet open cannot be read. One
 // box says why the new language was not made (never a box a read), the
 // project open before stays open under its title, and its concept grid and
-// stems show what its files hold.
+// stems show what its files hold; or the language is made and open, and
+// what its first settings met is said once.
 TEST_F(NewLanguageNotMade, TheDiskNearlyFullAtAnyWriteSaysOnceWhyAndTheOpenProjectStaysWhole)
 {
     RegisterOpenerWindows();
@@ -334,9 +336,21 @@ TEST_F(NewLanguageNotMade, TheDiskNearlyFullAtAnyWriteSaysOnceWhyAndTheOpenProje
         if (!failed)
             break;
         if (fs::exists(fs::path(dir) / "Kala.mdb")) {
-            // Made whole before the disk filled: nothing more to see here.
+            // Made whole before the disk filled: it is open, beside every
+            // concept, and what its first settings met is said once.
             EXPECT_EQ(m_doc->CurrentLanguage, u"Kala");
-            break;
+            EXPECT_EQ(shown, killed_child::Query(dir + "/Ontology.mdb", "SELECT count(*) FROM Nouns") + "0\n");
+            std::vector<CString> said = person.shown;
+            said.erase(std::remove(said.begin(), said.end(), CString(u"Does your language have an alphabet?")),
+                       said.end());
+            EXPECT_LE(said.size(), 1u) << ::testing::PrintToString(said);
+            for (const CString& text : said)
+                EXPECT_NE(text.Find(u" (Kala.mdb)"), -1) << text.ToUtf8();
+            m_doc->WriteCurrentLanguage(u"English");
+            CDaoDatabase::ReleaseAllConnections();
+            for (const char* side : {"", "-wal", "-shm"})
+                fs::remove(fs::path(dir) / (std::string("Kala.mdb") + side));
+            continue;
         }
         ASSERT_EQ(person.shown.size(), 1u) << ::testing::PrintToString(person.shown);
         EXPECT_TRUE(SaysWhyNotMade(person.shown[0])) << person.shown[0].ToUtf8();

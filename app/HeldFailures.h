@@ -30,13 +30,16 @@ public:
         const CString reason = Reason();
         return reason.IsEmpty() || reason == what ? what : what + u"\n\n" + reason;
     }
-    // The boxes held, each text once, in the order first held.
-    std::vector<CString> Distinct() const
+    // The boxes held, each text once, in the order first held, as one.
+    CString Distinct() const
     {
         std::vector<CString> texts;
+        CString joined;
         for (const CString& text : Texts())
-            if (std::find(texts.begin(), texts.end(), text) == texts.end())
+            if (std::find(texts.begin(), texts.end(), text) == texts.end()) {
                 texts.push_back(text);
-        return texts;
+                joined += (joined.IsEmpty() ? u"" : u"\n\n") + text;
+            }
+        return joined;
     }
 };

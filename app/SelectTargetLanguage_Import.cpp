@@ -30,14 +30,12 @@ void CSelectTargetLanguage::OnImportComponents()
         // cannot be written in). One of an earlier version keeps none yet:
         // it is first brought forward, as any reading of a project brings it.
         readable = doc.KeepsConcepts(source) || doc.TakeChangesBeforeReading(source);
-        if (!readable && held.Held())
-            notRead = held.Sentence(held.Outcome());
+        notRead = readable || !held.Held() ? held.Distinct() : held.Sentence(held.Outcome());
     }
-    if (!readable) {
-        if (!notRead.IsEmpty())
-            AfxMessageBox(notRead);
+    if (!notRead.IsEmpty())
+        AfxMessageBox(notRead);
+    if (!readable)
         return;
-    }
     doc.ShowWaitCursor();
 
     // The chosen components are one change of the project: a part that
@@ -82,8 +80,7 @@ void CSelectTargetLanguage::OnImportComponents()
             if (lexicon)
                 doc.LoadTargetLexicon();
             // What reading them back met, once.
-            for (const CString& text : held.Distinct())
-                said += (said.IsEmpty() ? u"" : u"\n\n") + text;
+            said = held.Distinct();
         }
     }
     if (!failed.IsEmpty()) {

@@ -16,15 +16,15 @@ class COpenedBeforeWriting {
 public:
     COpenedBeforeWriting(CQM1Doc& doc, std::initializer_list<CString> files)
     {
-        Open(doc, {doc.CurrentLanguage, doc.LoadedOntologyFile(), u"Ontology.mdb", u"HebrewLexicon.mdb",
+        Open({doc.CurrentLanguage, doc.LoadedOntologyFile(), u"Ontology.mdb", u"HebrewLexicon.mdb",
                       u"GreekLexicon.mdb", doc.GetSourceConceptDatabaseName()});
-        Open(doc, files);
+        Open(files);
     }
     COpenedBeforeWriting(const COpenedBeforeWriting&) = delete;
     COpenedBeforeWriting& operator=(const COpenedBeforeWriting&) = delete;
 
 private:
-    void Open(CQM1Doc&, std::initializer_list<CString> files)
+    void Open(std::initializer_list<CString> files)
     {
         for (const CString& file : files) {
             const CString path = file.IsEmpty() ? CString() : CQM1Doc::DatabaseFilePath(file);
@@ -32,7 +32,7 @@ private:
                 continue;
             auto database = std::make_unique<CDaoDatabase>();
             try {
-                database->Open(path);
+                database->Open(path, FALSE, TRUE);
             } catch (const CDaoException&) {
                 // Not readable now: the reading that needs it says why.
                 continue;

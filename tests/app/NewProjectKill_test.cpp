@@ -299,6 +299,8 @@ TEST_F(NewLanguageNotMade, TheBoxNamesTheNewFileAndTheReasonUnderTheOpenProjects
 // what its first settings met is said once.
 TEST_F(NewLanguageNotMade, TheDiskNearlyFullAtAnyWriteSaysOnceWhyAndTheOpenProjectStaysWhole)
 {
+    // Another project of the folder, which nothing here touches.
+    m_folder.CopyBuilt("English.mdb", "Mira.mdb");
     RegisterOpenerWindows();
     const std::string dir = m_folder.Path().ToUtf8();
     const std::string stored = killed_child::Query(dir + "/Ontology.mdb", "SELECT count(*) FROM Nouns") +
@@ -335,6 +337,8 @@ TEST_F(NewLanguageNotMade, TheDiskNearlyFullAtAnyWriteSaysOnceWhyAndTheOpenProje
         }
         if (!failed)
             break;
+        for (const CString& text : person.shown)
+            EXPECT_EQ(text.Find(u"Mira"), -1) << text.ToUtf8();
         if (fs::exists(fs::path(dir) / "Kala.mdb")) {
             // Made whole before the disk filled: it is open, beside every
             // concept, and what its first settings met is said once.

@@ -135,7 +135,7 @@ void CSelectTargetLanguage::OnAddNewLanguage()
             CHeldFailures held;
             ActivateProject();
             if (held.Held())
-                said = failure + u"\n\n" + held.Reason();
+                said = failure + u"\n\n" + held.Distinct();
         }
         AfxMessageBox(said);
         return;

@@ -5,7 +5,6 @@
 // files that a change and its reading back read are therefore opened before
 // it writes anything, and held open while it runs: the layer lets go of no
 // connection in use.
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -14,17 +13,7 @@
 
 class COpenedBeforeWriting {
 public:
-    COpenedBeforeWriting(CQM1Doc& doc, std::initializer_list<CString> files)
-    {
-        Open({doc.CurrentLanguage, doc.LoadedOntologyFile(), u"Ontology.mdb", u"HebrewLexicon.mdb",
-                      u"GreekLexicon.mdb", doc.GetSourceConceptDatabaseName()});
-        Open(files);
-    }
-    COpenedBeforeWriting(const COpenedBeforeWriting&) = delete;
-    COpenedBeforeWriting& operator=(const COpenedBeforeWriting&) = delete;
-
-private:
-    void Open(std::initializer_list<CString> files)
+    explicit COpenedBeforeWriting(const std::vector<CString>& files)
     {
         for (const CString& file : files) {
             const CString path = file.IsEmpty() ? CString() : CQM1Doc::DatabaseFilePath(file);
@@ -40,5 +29,16 @@ private:
             m_open.push_back(std::move(database));
         }
     }
+    // The lexicons and texts that opening a project and keeping its rows
+    // beside their concepts read.
+    static std::vector<CString> ReadBesideProjects(const CQM1Doc& doc)
+    {
+        return {doc.LoadedOntologyFile(), u"Ontology.mdb", u"HebrewLexicon.mdb", u"GreekLexicon.mdb",
+                doc.GetSourceConceptDatabaseName(), u"Bible.mdb"};
+    }
+    COpenedBeforeWriting(const COpenedBeforeWriting&) = delete;
+    COpenedBeforeWriting& operator=(const COpenedBeforeWriting&) = delete;
+
+private:
     std::vector<std::unique_ptr<CDaoDatabase>> m_open;
 };

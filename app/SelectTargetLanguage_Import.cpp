@@ -46,7 +46,9 @@ void CSelectTargetLanguage::OnImportComponents()
     CString setAside;
     CString said;
     {
-        const COpenedBeforeWriting read(doc, {source});
+        std::vector<CString> files = COpenedBeforeWriting::ReadBesideProjects(doc);
+        files.insert(files.end(), {doc.CurrentLanguage, source});
+        const COpenedBeforeWriting read(files);
         CHeldFailures held;
         {
             ImportTableChange change(doc);

@@ -1,6 +1,7 @@
 // A new project: its name, the copy of "Sample.mdb", its activation and
 // the first settings the person gives it.
 #include <algorithm>
+#include <optional>
 
 #include "app/HeldFailures.h"
 #include "app/NewTLName.h"
@@ -109,16 +110,22 @@ void CSelectTargetLanguage::OnAddNewLanguage()
     };
     removeBuildingFiles();
     const CString previous = doc.CurrentLanguage;
-    // The project open before comes back when the new one cannot be made:
-    // what it reads is open before anything is written.
-    const COpenedBeforeWriting read(doc, {u"Sample.mdb", u"Bible.mdb"});
+    // What the set-up reads, and the project open before, which comes back
+    // when the new one cannot be made, are open before anything is written.
+    std::vector<CString> lexicons = COpenedBeforeWriting::ReadBesideProjects(doc);
+    lexicons.push_back(u"Sample.mdb");
+    const COpenedBeforeWriting read(lexicons);
+    std::optional<COpenedBeforeWriting> before;
+    before.emplace(std::vector<CString>{previous});
     // The copy is read and written through the engine, which says why it
     // could not be made (a full disk, a file it cannot read).
     try {
         DaoBackupDatabase(GetProgramFolder() + u"Sample.mdb", buildingFile);
     } catch (const CDaoException& e) {
         removeBuildingFiles();
-        AfxMessageBox(notMade + u": " + ShownAsNewLanguage(e.m_pErrorInfo->m_strDescription, building) + u".");
+        const CString reason = e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString();
+        AfxMessageBox(reason.IsEmpty() ? notMade + u"."
+                                       : notMade + u": " + ShownAsNewLanguage(reason, building) + u".");
         return;
     }
     CString failure;
@@ -161,6 +168,8 @@ void CSelectTargetLanguage::OnAddNewLanguage()
         return;
     }
 
+    // The project left behind is let go of as the new one opens.
+    before.reset();
     FillProjectList();
     for (int i = 0; i < LanguageList.GetCount(); ++i) {
         CString entry;

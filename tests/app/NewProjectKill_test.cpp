@@ -297,7 +297,9 @@ TEST_F(NewLanguageNotMade, TheBoxNamesTheNewFileAndTheReasonUnderTheOpenProjects
 // project open before stays open under its title, and its concept grid and
 // stems show what its files hold; or the language is made and open, and
 // what its first settings met is said once.
-TEST_F(NewLanguageNotMade, TheDiskNearlyFullAtAnyWriteSaysOnceWhyAndTheOpenProjectStaysWhole)
+class NewLanguageNearlyFull : public MainViewTest {};
+
+TEST_F(NewLanguageNearlyFull, AtAnyWriteOneBoxSaysWhyAndTheOpenProjectStaysWhole)
 {
     // Another project of the folder, which nothing here touches.
     m_folder.CopyBuilt("English.mdb", "Mira.mdb");
@@ -305,8 +307,10 @@ TEST_F(NewLanguageNotMade, TheDiskNearlyFullAtAnyWriteSaysOnceWhyAndTheOpenProje
     const std::string dir = m_folder.Path().ToUtf8();
     const std::string stored = killed_child::Query(dir + "/Ontology.mdb", "SELECT count(*) FROM Nouns") +
                                killed_child::Query(dir + "/English.mdb", "SELECT count(*) FROM Nouns");
-    long failAt = 1;
-    for (;; ++failAt) {
+    // This shard's points, each until one is past the last write.
+    const test_shards::Shard shard = test_shards::ThisShard();
+    long failAt = shard.First();
+    for (;; failAt = shard.Next(failAt)) {
         SCOPED_TRACE("the disk full from write " + std::to_string(failAt));
         CloseFrame();
         auto* view = dynamic_cast<CSelectTargetLanguage*>(OpenWithCommand(ID_SELECT_TARGET_LANGUAGE));

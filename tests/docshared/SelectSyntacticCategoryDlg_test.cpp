@@ -16,6 +16,7 @@
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
 #include "tests/support/FailedWrites.h"
+#include "tests/support/Shards.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -646,13 +647,18 @@ TEST_F(BackupCopyTest, ACopyMadeWhileAnotherProgramReadsTheProjectHoldsTheLastCh
 // project then cannot even be read) or at each write of the copy in turn:
 // one box says why, with the engine's reason and the file it concerns, and
 // no copy is left or listed.
-TEST_F(BackupCopyTest, OnADiskNearlyFullOneBoxSaysWhyTheCopyWasNotMade)
+class BackupCopyNearlyFull : public BackupCopyTest {};
+
+TEST_F(BackupCopyNearlyFull, OneBoxSaysWhyTheCopyWasNotMade)
 {
     namespace fs = std::filesystem;
     const std::string dir = folder.Path().ToUtf8();
     const CString notMade = u"A copy of the current language database was not made: ";
-    long failAt = 0;
-    for (;; ++failAt) {
+    // This shard's points (0: the disk full before), each until one is past
+    // the copy's last write.
+    const test_shards::Shard shard = test_shards::ThisShard();
+    long failAt = shard.Has(0) ? 0 : shard.First();
+    for (;; failAt = failAt ? shard.Next(failAt) : shard.First()) {
         SCOPED_TRACE(failAt ? "the disk full from the copy's write " + std::to_string(failAt)
                             : std::string("the disk full before"));
         script.ClearMessages();

@@ -1,8 +1,11 @@
 // A new project: its name, the copy of "Sample.mdb", its activation and
 // the first settings the person gives it.
 #include <algorithm>
+#include <optional>
 
+#include "app/HeldFailures.h"
 #include "app/NewTLName.h"
+#include "app/OpenedBeforeWriting.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
@@ -25,6 +28,16 @@ BOOL HasControlCharacter(const CString& name)
         if (name[i] < 0x20 || name[i] == 0x7F)
             return TRUE;
     return FALSE;
+}
+
+// The engine names the file it failed on; the building file is the new
+// language's file under a name the person did not give.
+CString ShownAsNewLanguage(const CString& reason, const CString& building)
+{
+    const CString shownBuilding = u" (" + building + u".mdb)";
+    if (reason.Right(shownBuilding.GetLength()) != shownBuilding)
+        return reason;
+    return reason.Left(reason.GetLength() - shownBuilding.GetLength()) + u" (" + building.Mid(1) + u".mdb)";
 }
 
 }  // namespace
@@ -83,7 +96,7 @@ void CSelectTargetLanguage::OnAddNewLanguage()
         return;
     }
     const CString notMade = u"The database of the new language could not be made: \"Sample.mdb\" could not be "
-                            u"copied to \"" + name + u".mdb\".";
+                            u"copied to \"" + name + u".mdb\"";
     // The project is set up whole under a name that no list offers (a
     // leading "."), and only then takes its own name: a kill on the way
     // leaves no project that the program would open half set up. What such
@@ -96,22 +109,42 @@ void CSelectTargetLanguage::OnAddNewLanguage()
                 DeleteFile(buildingFile + side);
     };
     removeBuildingFiles();
-    if (!DaoCopyDatabaseFile(GetProgramFolder() + u"Sample.mdb", buildingFile, TRUE)) {
-        AfxMessageBox(notMade);
+    const CString previous = doc.CurrentLanguage;
+    // What the set-up reads, and the project open before, which comes back
+    // when the new one cannot be made, are open before anything is written.
+    std::vector<CString> lexicons = COpenedBeforeWriting::ReadBesideProjects(doc);
+    lexicons.push_back(u"Sample.mdb");
+    const COpenedBeforeWriting read(lexicons);
+    std::optional<COpenedBeforeWriting> before;
+    before.emplace(std::vector<CString>{previous});
+    // The copy is read and written through the engine, which says why it
+    // could not be made (a full disk, a file it cannot read).
+    try {
+        DaoBackupDatabase(GetProgramFolder() + u"Sample.mdb", buildingFile);
+    } catch (const CDaoException& e) {
+        removeBuildingFiles();
+        const CString reason = e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString();
+        AfxMessageBox(reason.IsEmpty() ? notMade + u"."
+                                       : notMade + u": " + ShownAsNewLanguage(reason, building) + u".");
         return;
     }
-    const CString previous = doc.CurrentLanguage;
     CString failure;
     if (!SetUpNewProject(building, failure)) {
         // Nothing of a half set-up project is left: its file and the side
         // files of its connection go, and the project open before comes back
-        // before the person is told, so the title bar names it.
+        // before the person is told, so the title bar names it. What its
+        // reading meets is said with the failure, once.
         doc.CloseDatabase();
         removeBuildingFiles();
         doc.CurrentLanguage = previous;
-        if (!previous.IsEmpty())
+        CString said = failure;
+        if (!previous.IsEmpty()) {
+            CHeldFailures held;
             ActivateProject();
-        AfxMessageBox(failure);
+            if (held.Held())
+                said = failure + u"\n\n" + held.Distinct();
+        }
+        AfxMessageBox(said);
         return;
     }
     doc.CloseDatabase();
@@ -126,7 +159,7 @@ void CSelectTargetLanguage::OnAddNewLanguage()
                                       u"it could not all be kept in its file (" +
                                           placed.engineReason + u").  Please add the new language again."
                                 : AfxFileExists(file) ? exists
-                                                      : notMade;
+                                                      : notMade + u".";
         // The project open before comes back, then the person is told.
         doc.CurrentLanguage = previous;
         if (!previous.IsEmpty())
@@ -135,6 +168,8 @@ void CSelectTargetLanguage::OnAddNewLanguage()
         return;
     }
 
+    // The project left behind is let go of as the new one opens.
+    before.reset();
     FillProjectList();
     for (int i = 0; i < LanguageList.GetCount(); ++i) {
         CString entry;
@@ -196,11 +231,7 @@ BOOL CSelectTargetLanguage::SetUpNewProject(const CString& building, CString& fa
     }
     if (made)
         return TRUE;
-    // The engine names the file it failed on; the building file is the new
-    // language's file under a name the person did not give.
-    const CString shownBuilding = u" (" + building + u".mdb)";
-    if (reason.Right(shownBuilding.GetLength()) == shownBuilding)
-        reason = reason.Left(reason.GetLength() - shownBuilding.GetLength()) + u" (" + building.Mid(1) + u".mdb)";
+    reason = ShownAsNewLanguage(reason, building);
     failure = reason.IsEmpty() ? CString(u"The database of the new language could not be made.")
                                : u"The database of the new language could not be made: " + reason + u".";
     return FALSE;

@@ -490,8 +490,11 @@ void CSelectSyntacticCategoryDlg::OnMakeBackupCopy()
     Document->CloseDatabase();
     try {
         DaoBackupDatabase(CQM1Doc::ProjectDatabaseFile(Document->CurrentLanguage), GetProgramFolder() + name + u".mdb");
-    } catch (const CDaoException&) {
-        AfxMessageBox(u"A copy of the current language database was not made.");
+    } catch (const CDaoException& e) {
+        // The engine's reason names the file it concerns.
+        const CString reason = e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString();
+        AfxMessageBox(reason.IsEmpty() ? CString(u"A copy of the current language database was not made.")
+                                       : u"A copy of the current language database was not made: " + reason + u".");
         return;
     }
     AfxMessageBox(u"A copy of the current language database was made.  The name of the backup file is: '" + name +

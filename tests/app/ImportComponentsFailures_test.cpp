@@ -22,6 +22,7 @@
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/Shards.h"
+#include "views/SourceAndTarget/SourceAndTargetView.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -150,7 +151,34 @@ protected:
         const std::string stored = killed_child::Query(folder + "/Kala.mdb", "SELECT Roots FROM Nouns ORDER BY ID");
         return shown == stored ? "" : "memory shows\n" + shown + "the file holds\n" + stored;
     }
-    void ExpectWholeOrNothingAtEveryWrite(bool onDisk);
+    enum class Failure { Refused, DiskFull, NearlyFull };
+    void ExpectWholeOrNothingAtEveryWrite(Failure failure);
+    // What the nouns' concept grid of the ontology view shows against what
+    // the ontology and Kala hold ("" when they agree); the import view is
+    // shown again after it.
+    std::string ConceptGridAgainstFiles()
+    {
+        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_ONTOLOGY_NOUNS), 0), 0);
+        QApplication::processEvents();
+        auto* grid = dynamic_cast<CSourceAndTargetView*>(m_frame->GetActiveView());
+        if (!grid)
+            return "the ontology view did not open";
+        std::string shown;
+        for (int i = 0; i < grid->GetConceptRowCount(); ++i) {
+            CString cell;
+            CDatatblValue value = grid->GetConceptsGrid().GetCells().GetItem(i, 2).GetValue();
+            value.ToString(cell);
+            shown += cell.ToUtf8() + "\n";
+        }
+        shown += std::to_string(grid->GetStemRowCount()) + " stems\n";
+        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_SELECT_TARGET_LANGUAGE), 0), 0);
+        QApplication::processEvents();
+        const std::string stored =
+            killed_child::Query(folder + "/Kala.mdb", "SELECT coalesce(Mappings, '') FROM Noun_Mappings_English "
+                                                      "ORDER BY ID") +
+            killed_child::Query(folder + "/Kala.mdb", "SELECT count(*) || ' stems' FROM Nouns");
+        return shown == stored ? "" : "the grid shows\n" + shown + "the files hold\n" + stored;
+    }
     std::string folder;
 };
 
@@ -159,7 +187,7 @@ protected:
 // A step the engine refuses while the rest would go through: the domain
 // names cannot be stored, or the form field that Tiny's plurals need cannot
 // be made (its name is one the engine refuses). Nothing of the import stays,
-// and the refusal and what was not imported are said.
+// and what was not imported is said once, with the refusal.
 TEST_F(ImportComponentsFailure, AStepThatCannotBeStoredUndoesTheWholeImport)
 {
     const struct {
@@ -193,7 +221,7 @@ TEST_F(ImportComponentsFailure, AStepThatCannotBeStoredUndoesTheWholeImport)
         CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
         m_doc->CloseDatabase();
         CDaoDatabase::ReleaseAllConnections();
-        EXPECT_EQ(person.shown, (std::vector<CString>{c.said, NotImported}));
+        EXPECT_EQ(person.shown, std::vector<CString>{NotImported + u"\n\n" + c.said});
         EXPECT_EQ(StoredImport(folder), before);
         EXPECT_EQ(MemoryAgainstFile(), "");
         m_frame->DestroyWindow();
@@ -202,10 +230,12 @@ TEST_F(ImportComponentsFailure, AStepThatCannotBeStoredUndoesTheWholeImport)
 }
 
 // Import Components run whole, then with the failAt-th write or commit
-// refused (or, onDisk, the disk full at the failAt-th write of a file) for
-// each failAt until one is not met: Kala holds its old components or every
-// one chosen, memory what the file holds, and a failure is said.
-void ImportComponentsFailure::ExpectWholeOrNothingAtEveryWrite(bool onDisk)
+// refused, or the disk full at the failAt-th write of a file (nearly full:
+// no write after it goes through, and a database not yet open cannot even be
+// read), for each failAt until one is not met: Kala holds its old components
+// or every one chosen, memory and the concept grid what the files hold, and
+// a failure is said once, with its reason and its file.
+void ImportComponentsFailure::ExpectWholeOrNothingAtEveryWrite(Failure failure)
 {
     CSelectTargetLanguage* view = OpenKala();
     ASSERT_NE(view, nullptr);
@@ -222,21 +252,30 @@ void ImportComponentsFailure::ExpectWholeOrNothingAtEveryWrite(bool onDisk)
         ImportingPerson person;
         std::optional<failed_write::EveryConnection> failing;
         std::optional<failed_write::DiskFull> disk;
-        if (!onDisk) {
+        if (failure == Failure::Refused) {
             failing.emplace(failAt);
         } else {
             m_doc->CloseDatabase();
             CDaoDatabase::ReleaseAllConnections();
-            disk.emplace(failAt);
+            if (failure == Failure::NearlyFull)
+                disk.emplace(failed_write::NearlyFull{}, failAt);
+            else
+                disk.emplace(failAt);
         }
         try {
-            CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+            CTestScript::Click(*dynamic_cast<CSelectTargetLanguage*>(m_frame->GetActiveView()),
+                               IDC_TL_IMPORT_COMPONENTS);
         } catch (const CDaoException& e) {
             ADD_FAILURE() << "the engine's error left the import: " << e.m_pErrorInfo->m_strDescription.ToUtf8();
         }
         shown = person.shown;
         m_doc->CloseDatabase();
-        return (failing && failing->Failed()) || (disk && disk->Failed());
+        const bool failed = (failing && failing->Failed()) || (disk && disk->Failed());
+        // The person looks at the concepts while the disk is still full.
+        if (failure == Failure::NearlyFull) {
+            EXPECT_EQ(ConceptGridAgainstFiles(), "");
+        }
+        return failed;
     };
     std::vector<CString> shown;
     ASSERT_FALSE(run(0, shown));
@@ -248,7 +287,8 @@ void ImportComponentsFailure::ExpectWholeOrNothingAtEveryWrite(bool onDisk)
     const test_shards::Shard shard = test_shards::ThisShard();
     long failAt = shard.First();
     for (;; failAt = shard.Next(failAt)) {
-        SCOPED_TRACE((onDisk ? "the file's write " : "the write or commit ") + std::to_string(failAt) + " fails");
+        SCOPED_TRACE((failure != Failure::Refused ? "the file's write " : "the write or commit ") +
+                     std::to_string(failAt) + " fails");
         const bool failed = run(failAt, shown);
         const std::string now = StoredImport(folder);
         EXPECT_EQ(MemoryAgainstFile(), "");
@@ -261,12 +301,14 @@ void ImportComponentsFailure::ExpectWholeOrNothingAtEveryWrite(bool onDisk)
             continue;
         }
         EXPECT_EQ(now, before);
-        ASSERT_GE(shown.size(), 2u) << ::testing::PrintToString(shown);
-        EXPECT_EQ(std::find(shown.begin(), shown.end(), Imported), shown.end());
-        // What was not imported, after the step's own sentence with the
-        // engine's reason and the file.
-        EXPECT_EQ(shown.back().Find(u"These items could not be imported from Tiny: "), 0) << shown.back().ToUtf8();
-        EXPECT_NE(shown.front().Find(u".mdb)"), -1) << shown.front().ToUtf8();
+        // One box: what was not imported (or could not be read), then the
+        // first failure with the engine's reason and the file.
+        ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+        const CString& said = shown.front();
+        EXPECT_TRUE(said.Find(u"These items could not be imported from Tiny: ") == 0 ||
+                    said.Find(u"Tiny cannot be read: ") == 0)
+            << said.ToUtf8();
+        EXPECT_NE(said.Find(u".mdb)"), -1) << said.ToUtf8();
         if (::testing::Test::HasFatalFailure())
             return;
     }
@@ -275,12 +317,17 @@ void ImportComponentsFailure::ExpectWholeOrNothingAtEveryWrite(bool onDisk)
 
 TEST_F(ImportComponentsFailure, AWriteOrCommitRefusedLeavesTheProjectAsItWasOrEveryComponentImported)
 {
-    ExpectWholeOrNothingAtEveryWrite(false);
+    ExpectWholeOrNothingAtEveryWrite(Failure::Refused);
 }
 
 TEST_F(ImportComponentsFailure, TheDiskFullAtAnyWriteLeavesTheProjectAsItWasOrEveryComponentImported)
 {
-    ExpectWholeOrNothingAtEveryWrite(true);
+    ExpectWholeOrNothingAtEveryWrite(Failure::DiskFull);
+}
+
+TEST_F(ImportComponentsFailure, TheDiskNearlyFullSaysOnceWhyAndTheConceptGridStaysWhole)
+{
+    ExpectWholeOrNothingAtEveryWrite(Failure::NearlyFull);
 }
 
 }  // namespace ZARN_UNITY_ID

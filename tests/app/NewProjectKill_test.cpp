@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/Shards.h"
+#include "views/SourceAndTarget/SourceAndTargetView.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -278,12 +280,95 @@ TEST_F(NewLanguageNotMade, TheBoxNamesTheNewFileAndTheReasonUnderTheOpenProjects
         full.reset();
         refused.reset();
         ASSERT_EQ(person.shown.size(), 1u);
+        // The disk is full already for the copy of "Sample.mdb".
         EXPECT_EQ(person.shown[0],
-            u"The database of the new language could not be made: database or disk is full (Kala.mdb).");
+            CString(u"The database of the new language could not be made: ") +
+                (onDisk ? u"\"Sample.mdb\" could not be copied to \"Kala.mdb\": " : u"") +
+                u"database or disk is full (Kala.mdb).");
         EXPECT_EQ(person.titles[0], before);
         EXPECT_EQ(before.Find(u"English"), 0) << before.ToUtf8();
         EXPECT_FALSE(fs::exists(fs::path(m_folder.Path().ToUtf8()) / "Kala.mdb"));
     }
+}
+
+// Add New Language on a disk nearly full, at each write in turn: from there
+// on no write goes through and a database not yet open cannot be read. One
+// box says why the new language was not made (never a box a read), the
+// project open before stays open under its title, and its concept grid and
+// stems show what its files hold; or the language is made and open, and
+// what its first settings met is said once.
+class NewLanguageNearlyFull : public MainViewTest {};
+
+TEST_F(NewLanguageNearlyFull, AtAnyWriteOneBoxSaysWhyAndTheOpenProjectStaysWhole)
+{
+    // Another project of the folder, which nothing here touches.
+    m_folder.CopyBuilt("English.mdb", "Mira.mdb");
+    RegisterOpenerWindows();
+    const std::string dir = m_folder.Path().ToUtf8();
+    const std::string stored = killed_child::Query(dir + "/Ontology.mdb", "SELECT count(*) FROM Nouns") +
+                               killed_child::Query(dir + "/English.mdb", "SELECT count(*) FROM Nouns");
+    // This shard's points, each until one is past the last write.
+    const test_shards::Shard shard = test_shards::ThisShard();
+    long failAt = shard.First();
+    for (;; failAt = shard.Next(failAt)) {
+        SCOPED_TRACE("the disk full from write " + std::to_string(failAt));
+        CloseFrame();
+        auto* view = dynamic_cast<CSelectTargetLanguage*>(OpenWithCommand(ID_SELECT_TARGET_LANGUAGE));
+        ASSERT_NE(view, nullptr);
+        SetUpPerson person;
+        person.frame = m_frame;
+        person.OnDialogOnce<CNewTLName>([](CNewTLName& dlg) {
+            CTestScript::SetText(dlg, IDC_NEW_TL_NAME, u"Kala");
+            CTestScript::Click(dlg, IDOK);
+        });
+        m_doc->CloseDatabase();
+        CDaoDatabase::ReleaseAllConnections();
+        bool failed = false;
+        std::string shown;
+        {
+            failed_write::DiskFull full(failed_write::NearlyFull{}, failAt);
+            CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
+            QApplication::processEvents();
+            failed = full.Failed();
+            // What the person finds in the ontology's nouns, the disk still full.
+            if (failed) {
+                m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_ONTOLOGY_NOUNS), 0), 0);
+                QApplication::processEvents();
+                if (auto* grid = dynamic_cast<CSourceAndTargetView*>(m_frame->GetActiveView()))
+                    shown = std::to_string(grid->GetConceptRowCount()) + "\n" +
+                            std::to_string(grid->GetStemRowCount()) + "\n";
+            }
+        }
+        if (!failed)
+            break;
+        for (const CString& text : person.shown)
+            EXPECT_EQ(text.Find(u"Mira"), -1) << text.ToUtf8();
+        if (fs::exists(fs::path(dir) / "Kala.mdb")) {
+            // Made whole before the disk filled: it is open, beside every
+            // concept, and what its first settings met is said once.
+            EXPECT_EQ(m_doc->CurrentLanguage, u"Kala");
+            EXPECT_EQ(shown, killed_child::Query(dir + "/Ontology.mdb", "SELECT count(*) FROM Nouns") + "0\n");
+            std::vector<CString> said = person.shown;
+            said.erase(std::remove(said.begin(), said.end(), CString(u"Does your language have an alphabet?")),
+                       said.end());
+            EXPECT_LE(said.size(), 1u) << ::testing::PrintToString(said);
+            for (const CString& text : said)
+                EXPECT_NE(text.Find(u" (Kala.mdb)"), -1) << text.ToUtf8();
+            m_doc->WriteCurrentLanguage(u"English");
+            CDaoDatabase::ReleaseAllConnections();
+            for (const char* side : {"", "-wal", "-shm"})
+                fs::remove(fs::path(dir) / (std::string("Kala.mdb") + side));
+            continue;
+        }
+        ASSERT_EQ(person.shown.size(), 1u) << ::testing::PrintToString(person.shown);
+        EXPECT_TRUE(SaysWhyNotMade(person.shown[0])) << person.shown[0].ToUtf8();
+        EXPECT_EQ(person.titles[0].Find(u"English"), 0) << person.titles[0].ToUtf8();
+        EXPECT_EQ(m_doc->CurrentLanguage, u"English");
+        EXPECT_EQ(shown, stored);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    EXPECT_GT(failAt, 100);
 }
 
 }  // namespace ZARN_UNITY_ID

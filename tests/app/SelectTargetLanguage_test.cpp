@@ -758,16 +758,16 @@ TEST_F(ImportComponentsTest, APartThatFailsLeavesEveryPartAsItWasAndIsNamed)
         });
         m_script.ClearMessages();
         m_script.AnswerMessageBox(IDOK);
-        m_script.AnswerMessageBox(IDOK);
         CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
     };
 
-    // The alphabet cannot be read: the lexicon is not taken either.
+    // The alphabet cannot be read: the lexicon is not taken either. One box
+    // says so, with the reason.
     import(1);
     EXPECT_EQ(m_script.MessageTexts(),
-        (std::vector<CString>{u"Couldn't open recordset--Exception: no such table: PhoneticFeatures (Other.mdb)",
-            u"These items could not be imported from Other: the alphabet, phonetic features and sentence final "
-            u"characters.  Nothing in this project was changed."}));
+        std::vector<CString>{u"These items could not be imported from Other: the alphabet, phonetic features and "
+                             u"sentence final characters.  Nothing in this project was changed.\n\nCouldn't open "
+                             u"recordset--Exception: no such table: PhoneticFeatures (Other.mdb)"});
     EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, 0);
     EXPECT_EQ(Sequence(u"Kala"), alphabetBefore);
 
@@ -776,10 +776,12 @@ TEST_F(ImportComponentsTest, APartThatFailsLeavesEveryPartAsItWasAndIsNamed)
     ASSERT_TRUE(m_doc->OpenDatabase(u"Kala"));
     RefuseChanges(*m_doc->CurrentDatabase, u"Nouns");
     import(0);
-    ASSERT_EQ(m_script.MessageTexts().size(), 2u);
-    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't"), 0) << m_script.MessageTexts()[0].ToUtf8();
-    EXPECT_EQ(m_script.MessageTexts()[1],
-        u"These items could not be imported from English: the lexicon.  Nothing in this project was changed.");
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    const CString notImported =
+        u"These items could not be imported from English: the lexicon.  Nothing in this project was changed.\n\n";
+    EXPECT_EQ(m_script.MessageTexts()[0].Left(notImported.GetLength()), notImported);
+    EXPECT_EQ(m_script.MessageTexts()[0].Mid(notImported.GetLength()).Find(u"Couldn't"), 0)
+        << m_script.MessageTexts()[0].ToUtf8();
     EXPECT_EQ(Sequence(u"Kala"), alphabetBefore);
     EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, 0);
     EXPECT_EQ(m_doc->GetPhoneticFeatureCount(CString()), 0);
@@ -958,18 +960,17 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
             "Noun_Mappings_English|barley|cereal grain|0|m-barley|cereal grain~!~\n"},
         // Keeping it aside fails: the import is undone whole.
         {"one with a concept not here, kept aside in vain", "after.keep", false, false, true, true, false,
-            {u"Couldn't add a new record--Exception: refused by the test (Kala.mdb)",
-                u"These items could not be imported from " + CString::FromUtf8(old) +
-                    u": the lexicon.  Nothing in this project was changed."},
+            {u"These items could not be imported from " + CString::FromUtf8(old) +
+                u": the lexicon.  Nothing in this project was changed.\n\nCouldn't add a new record--Exception: "
+                u"refused by the test (Kala.mdb)"},
             ""},
         // A row lost outside the program: no row can be trusted.
         {"one that lost a row", "before.keep", false, false, false, false, true,
-            {u"The mappings of '" + CString::FromUtf8(old) + u"' cannot be imported: its Noun_Mappings_English has "
-                                                             u"21 rows for the 22 concepts it keeps, so they would "
-                                                             u"stand beside other concepts.  Nothing in this project "
-                                                             u"was changed.",
-                u"These items could not be imported from " + CString::FromUtf8(old) +
-                    u": the lexicon.  Nothing in this project was changed."},
+            {u"These items could not be imported from " + CString::FromUtf8(old) +
+                u": the lexicon.  Nothing in this project was changed.\n\nThe mappings of '" +
+                CString::FromUtf8(old) +
+                u"' cannot be imported: its Noun_Mappings_English has 21 rows for the 22 concepts it keeps, so they "
+                u"would stand beside other concepts.  Nothing in this project was changed."},
             noTable},
     };
     for (const auto& c : cases) {
@@ -1048,7 +1049,7 @@ TEST_F(ImportBesideConceptsTest, ASourceThatCannotTellItsConceptsIsRefusedBefore
     const CString untold = u"The mappings of '" + source + u"' cannot be imported: it cannot tell which concepts its "
                                                            u"mappings stand beside (";
     const CString notImported = u"These items could not be imported from " + source +
-                                u": the lexicon.  Nothing in this project was changed.";
+                                u": the lexicon.  Nothing in this project was changed.\n\n";
     const struct {
         const char* name;
         const char* damage;
@@ -1056,18 +1057,18 @@ TEST_F(ImportBesideConceptsTest, ASourceThatCannotTellItsConceptsIsRefusedBefore
         std::vector<CString> said;
     } cases[] = {
         {"its kept list deleted", "DELETE FROM MappedConcepts WHERE MappingTable = 'Noun_Mappings_English'", false,
-            {untold + u"Noun_Mappings_English keeps no list of the concepts of its 22 rows), so they would stand "
-                      u"beside other concepts.  Nothing in this project was changed.",
-                notImported}},
+            {notImported + untold +
+                u"Noun_Mappings_English keeps no list of the concepts of its 22 rows), so they would stand beside "
+                u"other concepts.  Nothing in this project was changed."}},
         {"two lines traded",
             "UPDATE MappedConcepts SET Concepts = substr(Concepts, instr(Concepts, char(10)) + 1, instr(substr("
             "Concepts, instr(Concepts, char(10)) + 1), char(10))) || substr(Concepts, 1, instr(Concepts, char(10))) "
             "|| substr(substr(Concepts, instr(Concepts, char(10)) + 1), instr(substr(Concepts, instr(Concepts, "
             "char(10)) + 1), char(10)) + 1) WHERE MappingTable = 'Noun_Mappings_English'",
             false,
-            {untold + u"the list of the concepts of Noun_Mappings_English does not fit its digest), so they would "
-                      u"stand beside other concepts.  Nothing in this project was changed.",
-                notImported}},
+            {notImported + untold +
+                u"the list of the concepts of Noun_Mappings_English does not fit its digest), so they would stand "
+                u"beside other concepts.  Nothing in this project was changed."}},
         {"an earlier version's, its history gone", nullptr, true,
             {source + u" cannot be read: the changes it was left with do not account for its mappings "
                       u"(Noun_Mappings_English has 22 rows for the 23 concepts of Ontology.mdb), so they would stand "

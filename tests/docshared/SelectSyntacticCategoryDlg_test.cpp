@@ -16,6 +16,7 @@
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
 #include "tests/support/FailedWrites.h"
+#include "tests/support/Shards.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -614,6 +615,7 @@ TEST_F(BackupCopyTest, ACopyMadeWhileAnotherProgramReadsTheProjectHoldsTheLastCh
         EXPECT_EQ(copy.GetStringProperty(21), u"01011000");
     }
 
+    // The one box says why: the engine's reason and the file it concerns.
     struct Failure {
         const char* what;
         long failAt;
@@ -630,7 +632,8 @@ TEST_F(BackupCopyTest, ACopyMadeWhileAnotherProgramReadsTheProjectHoldsTheLastCh
             MakeBackups(1);
             EXPECT_TRUE(full.Failed());
         }
-        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"A copy of the current language database was not made."});
+        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"A copy of the current language database was not "
+                                                               u"made: database or disk is full (Failed copy.mdb)."});
         EXPECT_EQ(std::find(listed.begin(), listed.end(), CString(u"Failed copy")), listed.end());
         for (const auto& entry : fs::directory_iterator(dir))
             EXPECT_EQ(entry.path().filename().string().find("Failed copy"), std::string::npos)
@@ -638,6 +641,66 @@ TEST_F(BackupCopyTest, ACopyMadeWhileAnotherProgramReadsTheProjectHoldsTheLastCh
     }
     sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(reader);
+}
+
+// Make a Backup Copy on a disk nearly full, filled before the click (the
+// project then cannot even be read) or at each write of the copy in turn:
+// one box says why, with the engine's reason and the file it concerns, and
+// no copy is left or listed.
+class BackupCopyNearlyFull : public BackupCopyTest {};
+
+TEST_F(BackupCopyNearlyFull, OneBoxSaysWhyTheCopyWasNotMade)
+{
+    namespace fs = std::filesystem;
+    const std::string dir = folder.Path().ToUtf8();
+    const CString notMade = u"A copy of the current language database was not made: ";
+    // This shard's points (0: the disk full before), each until one is past
+    // the copy's last write.
+    const test_shards::Shard shard = test_shards::ThisShard();
+    long failAt = shard.Has(0) ? 0 : shard.First();
+    for (;; failAt = failAt ? shard.Next(failAt) : shard.First()) {
+        SCOPED_TRACE(failAt ? "the disk full from the copy's write " + std::to_string(failAt)
+                            : std::string("the disk full before"));
+        script.ClearMessages();
+        answers = {u"Failed copy"};
+        script.AnswerMessageBox(IDOK);
+        bool failed = false;
+        // The disk fills while the dialog is open.
+        Dlg dlg;
+        PrepareLaunch(dlg);
+        Run(dlg, 6, [&](Dlg& d) {
+            doc.CloseDatabase();
+            CDaoDatabase::ReleaseAllConnections();
+            {
+                failed_write::DiskFull full(failed_write::NearlyFull{}, failAt ? failAt : 1);
+                if (!failAt) {
+                    // Another program's write fills it.
+                    sqlite3* other = nullptr;
+                    sqlite3_open((dir + "/other.db").c_str(), &other);
+                    sqlite3_exec(other, "CREATE TABLE t (x)", nullptr, nullptr, nullptr);
+                    sqlite3_close(other);
+                    EXPECT_TRUE(full.Failed());
+                }
+                CTestScript::Click(d, IDC_MAKE_BACKUP_COPY);
+                failed = full.Failed();
+            }
+            listed = Entries(d, IDC_CATEGORY_LIST);
+            CTestScript::Click(d, IDCANCEL);
+        });
+        ASSERT_EQ(script.MessageTexts().size(), 1u) << ::testing::PrintToString(script.MessageTexts());
+        const CString said = script.MessageTexts()[0];
+        if (!failed) {
+            EXPECT_EQ(said.Find(u"A copy of the current language database was made."), 0) << said.ToUtf8();
+            break;
+        }
+        EXPECT_EQ(said, notMade + (failAt ? u"database or disk is full (Failed copy.mdb)."
+                                          : u"disk I/O error (English.mdb)."));
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), CString(u"Failed copy")), listed.end());
+        for (const auto& entry : fs::directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().find("Failed copy"), std::string::npos)
+                << entry.path().filename().string();
+    }
+    EXPECT_GT(failAt, 100);
 }
 
 TEST_F(BackupCopyTest, AProjectOpenedByPathIsCopiedFromThatFile)

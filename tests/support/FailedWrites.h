@@ -136,28 +136,21 @@ namespace failed_write {
 // end of a path), only the writes of that database file itself count and
 // fail: its log takes every commit, but no fold of the log into the file can
 // be made.
+//
+// NearlyFull: the disk as it is when almost no room is left: from the
+// failAt-th write on every write fails, and so does the engine's growing of
+// the shared memory beside a database that no connection holds open yet,
+// so that such a database cannot even be read ("disk I/O error"), however
+// often it is asked.
+struct NearlyFull {};
 class DiskFull {
 public:
     explicit DiskFull(long failAt, bool stays = false, int cachePages = 0, std::string onlyDatabase = {})
         : m_failAt(failAt), m_stays(stays), m_onlyDatabase(std::move(onlyDatabase))
     {
-        if (cachePages > 0)
-            CDaoConnection::SetOpenObserver([cachePages](sqlite3* handle) {
-                sqlite3_exec(handle, ("PRAGMA cache_size=" + std::to_string(cachePages)).c_str(), nullptr, nullptr,
-                             nullptr);
-            });
-        Layer& layer = TheLayer();
-        if (!layer.real) {
-            layer.real = sqlite3_vfs_find(nullptr);
-            layer.vfs = *layer.real;
-            layer.vfs.zName = "zarn_test_disk_full";
-            layer.vfs.szOsFile = static_cast<int>(sizeof(File)) + layer.real->szOsFile;
-            layer.vfs.xOpen = &Open;
-            layer.vfs.pNext = nullptr;
-        }
-        sqlite3_vfs_register(&layer.vfs, 1);
-        layer.watch = this;
+        Install(cachePages);
     }
+    DiskFull(NearlyFull, long failAt) : m_failAt(failAt), m_stays(true), m_sharedMemoryToo(true) { Install(0); }
     ~DiskFull()
     {
         CDaoConnection::SetOpenObserver(nullptr);
@@ -177,6 +170,26 @@ public:
     bool FailedOnlyFolding() const { return m_failed && !m_failedElsewhere; }
 
 private:
+    void Install(int cachePages)
+    {
+        if (cachePages > 0)
+            CDaoConnection::SetOpenObserver([cachePages](sqlite3* handle) {
+                sqlite3_exec(handle, ("PRAGMA cache_size=" + std::to_string(cachePages)).c_str(), nullptr, nullptr,
+                             nullptr);
+            });
+        Layer& layer = TheLayer();
+        if (!layer.real) {
+            layer.real = sqlite3_vfs_find(nullptr);
+            layer.vfs = *layer.real;
+            layer.vfs.zName = "zarn_test_disk_full";
+            layer.vfs.szOsFile = static_cast<int>(sizeof(File)) + layer.real->szOsFile;
+            layer.vfs.xOpen = &Open;
+            layer.vfs.pNext = nullptr;
+        }
+        sqlite3_vfs_register(&layer.vfs, 1);
+        layer.watch = this;
+    }
+
     struct File {
         sqlite3_file base;
         sqlite3_file* real;
@@ -197,6 +210,7 @@ private:
     std::string m_onlyDatabase;
     bool m_failed = false;
     bool m_failedElsewhere = false;
+    bool m_sharedMemoryToo = false;
 
     static Layer& TheLayer()
     {
@@ -215,6 +229,12 @@ private:
             return watch->m_failed = true;
         }
         return false;
+    }
+
+    static bool SharedMemoryCannotGrow()
+    {
+        const DiskFull* watch = TheLayer().watch;
+        return watch && watch->m_sharedMemoryToo && watch->m_failed;
     }
 
     static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags)
@@ -261,7 +281,13 @@ private:
                 return Real(g)->pMethods->xDeviceCharacteristics(Real(g));
             };
             m.xShmMap = [](sqlite3_file* g, int p, int s, int e, void volatile** mapped) {
-                return Real(g)->pMethods->xShmMap(Real(g), p, s, e, mapped);
+                sqlite3_io_methods const* real = Real(g)->pMethods;
+                if (!e || !SharedMemoryCannotGrow())
+                    return real->xShmMap(Real(g), p, s, e, mapped);
+                // A region already there is taken; one to be made needs
+                // room the disk lacks.
+                const int rc = real->xShmMap(Real(g), p, s, 0, mapped);
+                return rc != SQLITE_OK || *mapped ? rc : SQLITE_IOERR_SHMSIZE;
             };
             m.xShmLock = [](sqlite3_file* g, int o, int n, int flags) {
                 return Real(g)->pMethods->xShmLock(Real(g), o, n, flags);

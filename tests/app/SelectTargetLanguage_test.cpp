@@ -1035,6 +1035,80 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
     }
 }
 
+// Import Components of "Words, Features, Forms, and Form Rules (no Concept
+// Mappings)" from Mira, whose nouns begin with a word English lacks, call
+// day "mitu" and have no famine: every mapping English keeps (the English
+// and Greek ones alike) names the same word as before at its new place, and
+// those that named day or famine are cleared and said. Judged from the file
+// and from what the project shows.
+TEST_F(ImportComponentsTest, AnImportWithoutMappingsLeavesNoMappingNamingAReplacedWord)
+{
+    const std::string dir = m_folder.Path().ToUtf8();
+    m_folder.CopyBuilt("English.mdb", "Mira.mdb");
+    spanning_kill::Execute(dir + "/Mira.mdb", "INSERT INTO Nouns (ID, Roots, Glosses) VALUES (0, 'aardvark', "
+                                              "'an animal'); UPDATE Nouns SET Roots = 'mitu' WHERE Roots = 'day'; "
+                                              "DELETE FROM Nouns WHERE Roots = 'famine'");
+    const std::string english = dir + "/English.mdb";
+    // The stems each concept's list names, by root, as English has them.
+    auto namedIn = [&](const std::string& table) {
+        const std::string sql = "SELECT coalesce((SELECT group_concat(n.Roots) FROM Nouns n WHERE ',' || m.Mappings "
+                                "|| ',' LIKE '%,' || (SELECT count(*) FROM Nouns k WHERE k.ID <= n.ID) || ',%'), '') "
+                                "FROM " + table + " m ORDER BY m.ID";
+        return spanning_kill::Lines(killed_child::Query(english, sql.c_str()));
+    };
+    std::vector<std::string> expected = namedIn("Noun_Mappings_English");
+    std::vector<std::string> greek = namedIn("Noun_Mappings_Greek");
+    for (std::vector<std::string>* lists : {&expected, &greek})
+        for (std::string& list : *lists)
+            if (list == "day" || list == "famine")
+                list.clear();
+    ASSERT_EQ(expected[2], "");
+    ASSERT_EQ(expected[0], "Bethlehem");
+
+    CSelectTargetLanguage* view = Open(u"English");
+    ASSERT_NE(view, nullptr);
+    m_script.ClearMessages();
+    m_script.OnDialogOnce<CImportZARNComponentsDlg>([](CImportZARNComponentsDlg& dlg) {
+        const std::vector<CString> offered = CTestScript::ComboEntries(dlg, IDC_TL_LANGUAGE_LIST);
+        const auto mira = std::find(offered.begin(), offered.end(), CString(u"Mira"));
+        ASSERT_NE(mira, offered.end());
+        CTestScript::Select(dlg, IDC_TL_LANGUAGE_LIST, static_cast<int>(mira - offered.begin()));
+        CTestScript::Click(dlg, IDC_IMPORT_WORDS_FEATURES_FORMS);
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+    // The Hebrew and Greek concepts of day and famine are named too.
+    const CString cleared =
+        u"These mappings named words of this project that the lexicon of Mira does not have, so they were cleared: "
+        u"day - period of daylight; a time (Nouns) to \"day\"; famine - severe shortage of food in a region (Nouns) "
+        u"to \"famine\"; ";
+    ASSERT_EQ(m_script.MessageTexts().size(), 2u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Left(cleared.GetLength()), cleared);
+    EXPECT_GE(m_script.MessageTexts()[0].Find(u"(Nouns, Greek) to \"famine\"."), 0);
+    EXPECT_EQ(m_script.MessageTexts()[1],
+              u"The items you selected have been imported from the specified language database.");
+    // What the project shows: famine without a mapping, Israel beside Israel.
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i) {
+        const CString name = m_doc->SourceConceptNames[1][i];
+        const CString list = m_doc->SourceConceptMappings[1][i];
+        if (name == u"famine" || name == u"day") {
+            EXPECT_EQ(list, u"") << name.ToUtf8();
+        }
+        if (name == u"Israel") {
+            ASSERT_EQ(list, u"7");
+            EXPECT_EQ(m_doc->GetTargetEntryField(1, 6, 0), u"Israel");
+        }
+    }
+    m_frame->DestroyWindow();
+    m_frame = nullptr;
+    m_doc.reset();
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(namedIn("Noun_Mappings_English"), expected);
+    EXPECT_EQ(namedIn("Noun_Mappings_Greek"), greek);
+}
+
 // A source that cannot tell which concept a row stands beside (its kept
 // list of the nouns deleted, or two of its lines traded outside the program;
 // one of an earlier version whose history does not account for its nouns) is

@@ -145,15 +145,17 @@ OtherTable ReadOtherTable(CQM1Doc& doc, CDaoDatabase& database, const CString& n
 // here. FALSE when this project keeps no concepts for the table: nothing
 // tells then what its rows stand beside, and they come by position.
 bool PlaceOtherMappings(const std::vector<kept_concepts::ConceptIdentity>& ours, const OtherTable& other,
-                        std::vector<std::vector<COleVariant>>& placed, std::vector<long>& left)
+                        const kept_concepts::LexiconList* lexicon, std::vector<std::vector<COleVariant>>& placed,
+                        std::vector<long>& left)
 {
     if (ours.empty())
         return false;
     const long rows = static_cast<long>(other.rows.size());
     // A project that keeps none for it stands beside the first concepts, as
-    // one of an earlier version is taken.
+    // one of an earlier version is taken; one that was away when a gloss was
+    // edited here stands beside the edited concept.
     const std::vector<kept_concepts::ConceptIdentity> theirs =
-        !other.kept.empty() ? other.kept
+        !other.kept.empty() ? (lexicon ? kept_concepts::WithEditsMade(other.kept, *lexicon) : other.kept)
                             : std::vector<kept_concepts::ConceptIdentity>(
                                   ours.begin(), ours.begin() + std::min<long>(rows, static_cast<long>(ours.size())));
     const kept_concepts::Placement placement = kept_concepts::PlaceRows(theirs, rows, ours);
@@ -549,7 +551,9 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
                 ShowEngineError(u"Couldn't read the lexicon--Exception: ", e);
                 return fail();
             }
-            if (PlaceOtherMappings(ours, source, placed, left))
+            const auto lexicon = std::find_if(lexicons.begin(), lexicons.end(),
+                                              [&](const kept_concepts::LexiconList& l) { return l.mappingTable == name; });
+            if (PlaceOtherMappings(ours, source, lexicon == lexicons.end() ? nullptr : &*lexicon, placed, left))
                 rows = &placed;
         }
         if (!OpenTableRecordset(name) || !CurrentRecordset)

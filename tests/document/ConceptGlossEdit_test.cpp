@@ -255,6 +255,32 @@ TEST_F(ConceptGlossEdit, EveryProjectKeepsItsMappingBesideTheEditedConceptInTheF
     }
 }
 
+// A project away at the edit, its mappings imported here before it was
+// opened again: each comes beside its own concept, the edited one too,
+// nothing kept aside.
+TEST_F(ConceptGlossEdit, MappingsImportedFromAProjectAwayAtTheEditComeBesideTheEditedConcept)
+{
+    const std::vector<std::string> before = spanning_kill::Lines(spanning_kill::Nouns(dir));
+    // English's own rows emptied, so that what it shows afterwards is Aari's.
+    spanning_kill::Execute(dir + "/English.mdb", "UPDATE Noun_Mappings_English SET Mappings = ''");
+    ASSERT_TRUE(Make({{u"Bland", u"earth, dirt"}, {u"BRuth", u"the book named Ruth"}}, true).empty());
+    const std::string aariKept =
+        killed_child::Query(dir + "/Aari.mdb", "SELECT Concepts FROM MappedConcepts ORDER BY ID");
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        spanning_kill::OpenProject(doc);
+        CString report;
+        EXPECT_TRUE(doc.ImportLexiconFromDatabase(u"Aari", TRUE, TRUE, TRUE, &report));
+        EXPECT_EQ(report, u"");
+        EXPECT_TRUE(script.Messages().empty());
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    // Aari is only read.
+    EXPECT_EQ(killed_child::Query(dir + "/Aari.mdb", "SELECT Concepts FROM MappedConcepts ORDER BY ID"), aariKept);
+    EXPECT_EQ(WrongRows(dir, ExpectedLabels(dir, before)), "");
+}
+
 constexpr const char* GlossKillAt = "ZARN_TEST_GLOSS_EDIT_KILL_AT";
 constexpr const char* GlossReport = "ZARN_TEST_GLOSS_EDIT_REPORT";
 constexpr const char* GlossStartFolder = "ZARN_TEST_GLOSS_EDIT_START_FOLDER";

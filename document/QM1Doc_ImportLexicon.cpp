@@ -212,13 +212,14 @@ long PlaceNamedBy(const CString& item)
 }
 
 // The mapping lists of the tables the import leaves in place (the mapping
-// tables when their mappings are not taken, the project's own concepts
-// always) made to name the same words as before the words were replaced: a
-// word still there by its root and gloss keeps its mapping at its new
-// place; one that is gone is cleared from the list and named in `cleared`.
-// An engine error propagates.
+// tables when their mappings are not taken or the other project lacks them,
+// the project's own concepts always) made to name the same words as before
+// the words were replaced: a word still there by its root and gloss keeps
+// its mapping at its new place; one that is gone is cleared from the list
+// and named in `cleared`. An engine error propagates.
 void FollowReplacedWords(CDaoDatabase& db, const std::map<int, std::vector<kept_concepts::ConceptIdentity>>& before,
-                         BOOL withMappings, std::vector<CString>& cleared)
+                         BOOL withMappings, const std::map<std::u16string, OtherTable>& other,
+                         std::vector<CString>& cleared)
 {
     for (const auto& [category, words] : before) {
         const std::vector<kept_concepts::ConceptIdentity> now = WordsOfTable(db, CQM1Doc::GetTargetTableName(category));
@@ -227,9 +228,11 @@ void FollowReplacedWords(CDaoDatabase& db, const std::map<int, std::vector<kept_
             placeNow.emplace(std::make_tuple(now[k].root.str(), now[k].gloss.str(), now[k].repeat),
                              static_cast<long>(k) + 1);
         std::vector<CString> tables;
-        if (!withMappings)
-            for (const char16_t* language : {u"English", u"Hebrew", u"Greek"})
-                tables.push_back(CQM1Doc::GetSourceCategorySingularName(category) + u"_Mappings_" + language);
+        for (const char16_t* language : {u"English", u"Hebrew", u"Greek"}) {
+            const CString table = CQM1Doc::GetSourceCategorySingularName(category) + u"_Mappings_" + language;
+            if (!withMappings || !other.count(table.str()))
+                tables.push_back(table);
+        }
         tables.push_back(CQM1Doc::GetUserConceptTableName(category));
         for (const CString& table : tables) {
             const bool own = table == CQM1Doc::GetUserConceptTableName(category);
@@ -289,6 +292,45 @@ void FollowReplacedWords(CDaoDatabase& db, const std::map<int, std::vector<kept_
                 cleared.push_back(name);
             }
         }
+    }
+}
+
+// The lists of the project's own concepts of a category as its table holds
+// them, in row order: root, gloss and list.
+using OwnConceptLists = std::vector<std::tuple<CString, CString, CString>>;
+OwnConceptLists ReadOwnConceptLists(CDaoDatabase& db, int category)
+{
+    OwnConceptLists lists;
+    const CString table = CQM1Doc::GetUserConceptTableName(category);
+    if (table.IsEmpty() || !spanning_rows::DatabaseHasTable(db, table) ||
+        !spanning_rows::TableHasField(db, table, u"Mappings"))
+        return lists;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, table);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        lists.emplace_back(TextOf(rs.GetFieldValue(u"Roots")), TextOf(rs.GetFieldValue(u"LN Gloss")),
+                           TextOf(rs.GetFieldValue(u"Mappings")));
+    return lists;
+}
+
+// The open project shows its own concepts with their lists as stored: the
+// k-th of equal name and gloss in memory is the k-th such row.
+void ShowOwnConceptLists(CQM1Doc& doc, int category, const OwnConceptLists& lists)
+{
+    if (category < 1 || category > CQM1Doc::SourceCategoryCount)
+        return;
+    CStringArray& shown = doc.SourceConceptMappings[category];
+    std::vector<bool> taken(lists.size());
+    for (int i = 0; i < doc.GetSourceConceptCount(category) && i < shown.GetSize(); ++i) {
+        if (doc.GetUserConceptMark(category, i) != 1)
+            continue;
+        for (std::size_t k = 0; k < lists.size(); ++k)
+            if (!taken[k] && std::get<0>(lists[k]) == doc.SourceConceptNames[category].GetAt(i) &&
+                std::get<1>(lists[k]) == doc.SourceConceptGlosses[category].GetAt(i)) {
+                taken[k] = true;
+                shown.SetAt(i, std::get<2>(lists[k]));
+                break;
+            }
     }
 }
 
@@ -614,10 +656,13 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
     }
     // No mapping left in place names another word than the one chosen.
     std::vector<CString> cleared;
+    std::map<int, OwnConceptLists> ownLists;
     try {
         if (!OpenDatabase(CurrentLanguage))
             return fail();
-        FollowReplacedWords(*CurrentDatabase, wordsBefore, withMappings, cleared);
+        FollowReplacedWords(*CurrentDatabase, wordsBefore, withMappings, other, cleared);
+        for (const auto& category : wordsBefore)
+            ownLists[category.first] = ReadOwnConceptLists(*CurrentDatabase, category.first);
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
         return fail();
@@ -628,6 +673,10 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
         return fail();
     }
+    // The lists of the other concepts are read with the new words; a change
+    // around this one that is undone reads all of them again.
+    for (const auto& [category, lists] : ownLists)
+        ShowOwnConceptLists(*this, category, lists);
     CString clearedReport;
     if (!cleared.empty()) {
         clearedReport = u"These mappings named words of this project that the lexicon of " + sourceName +

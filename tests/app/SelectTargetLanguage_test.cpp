@@ -1184,6 +1184,58 @@ TEST_F(ImportFromMiraTest, AnImportWithMappingsLeavesNoListItDoesNotReplaceNamin
     EXPECT_EQ(killed_child::Query(english, "SELECT Mappings FROM Source_UsersNouns"), "2\n");
 }
 
+// A colleague's project in another folder while the second land's gloss was
+// edited here, browsed to by Import Components: each of its mappings comes
+// beside its own concept, the edited one too, nothing kept aside and nothing
+// said but the import. Judged from the open project and from the file; the
+// colleague's project is only read.
+TEST_F(ImportComponentsTest, MappingsOfAProjectAwayAtAGlossEditComeBesideTheEditedConcept)
+{
+    const std::string dir = m_folder.Path().ToUtf8();
+    spanning_kill::LabelNounMappingsOf(dir, {"English.mdb"});
+    {
+        CTestScript script;
+        CQM1Doc english;
+        spanning_kill::OpenProject(english);
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    const std::string labels = spanning_kill::NounMappings(dir, "English.mdb");
+    std::filesystem::create_directories(dir + "/elsewhere");
+    const std::string far = dir + "/elsewhere/Aari.mdb";
+    std::filesystem::copy_file(dir + "/English.mdb", far);
+    const char* keptSql = "SELECT MappingTable || ':' || Concepts FROM MappedConcepts ORDER BY ID";
+    const std::string farKept = killed_child::Query(far, keptSql);
+
+    CSelectTargetLanguage* view = Open(u"Kala");
+    ASSERT_NE(view, nullptr);
+    int land = -1;
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i)
+        if (m_doc->SourceConceptNames[1][i] == u"land" && m_doc->SourceConceptGlosses[1][i] == u"ground, soil")
+            land = i;
+    ASSERT_GT(land, 0);
+    m_script.ClearMessages();
+    ASSERT_TRUE(m_doc->SetSourceConceptTexts(1, land, m_doc->GetSourceConceptField(1, land, 2), u"earth, dirt",
+                                             m_doc->SourceConceptBriefGlosses[1][land]));
+    ASSERT_TRUE(m_script.MessageTexts().empty()) << m_script.MessageTexts()[0].ToUtf8();
+
+    ImportEverythingFrom(CString::FromUtf8(far));
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"The items you selected have been imported from the specified language database."});
+    EXPECT_EQ(m_doc->SourceConceptGlosses[1][land], u"earth, dirt");
+    EXPECT_EQ(m_doc->SourceConceptMappings[1][land], u"m-land|ground, soil");
+    EXPECT_EQ(m_doc->SourceConceptMappings[1][land - 1], u"m-land|country, territory");
+    m_frame->DestroyWindow();
+    m_frame = nullptr;
+    m_doc.reset();
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(spanning_kill::NounMappings(dir, "Kala.mdb"), labels);
+    const std::string aside = killed_child::Query(dir + "/Kala.mdb", "SELECT Roots FROM SetAsideMappings");
+    EXPECT_TRUE(aside == "<cannot read>" || aside.empty()) << aside;
+    EXPECT_EQ(killed_child::Query(far, keptSql), farKept);
+}
+
 // A source that cannot tell which concept a row stands beside (its kept
 // list of the nouns deleted, or two of its lines traded outside the program;
 // one of an earlier version whose history does not account for its nouns) is

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -359,10 +360,12 @@ TEST(ConceptGlossEditKill, AKillAtAnyEventLeavesOldOrNewAndTheNextStartBesideIts
     spanning_kill::ExpectWholeAfterEveryKill(test);
 }
 
-// A write or commit refused at each event of the edit in turn (the disk
-// full, the program going on): every database old or new, the failure said,
-// no project taking an edit the ontology lacks, memory as stored; and every
-// project beside its concepts when next opened.
+// A write or commit refused at each event of the edit in turn, and the disk
+// filling at each write of a file (each connection keeping few pages in
+// memory, so that the engine writes while the edit runs), the program going
+// on: every database old or new, the failure said, no project taking an
+// edit the ontology lacks, memory as stored; and every project beside its
+// concepts when next opened.
 TEST_F(ConceptGlossEdit, AFailedWriteAtAnyEventLeavesOldOrNewAndEveryProjectBesideItsConcepts)
 {
     const std::string start = dir + "/start";
@@ -372,7 +375,8 @@ TEST_F(ConceptGlossEdit, AFailedWriteAtAnyEventLeavesOldOrNewAndEveryProjectBesi
             fs::copy_file(file.path(), start + "/" + file.path().filename().string());
     const spanning_kill::Contents before = GlossContents(dir);
     const std::vector<std::string> nouns = spanning_kill::Lines(spanning_kill::Nouns(dir));
-    auto run = [&](long failAt, bool& failed) {
+    enum class Failure { WriteOrCommit, DiskFull };
+    auto run = [&](Failure failure, long failAt, bool& failed) {
         for (const fs::directory_entry& file : fs::directory_iterator(start))
             fs::copy_file(file.path(), dir + "/" + file.path().filename().string(),
                           fs::copy_options::overwrite_existing);
@@ -383,9 +387,18 @@ TEST_F(ConceptGlossEdit, AFailedWriteAtAnyEventLeavesOldOrNewAndEveryProjectBesi
             spanning_kill::OpenProject(doc);
             {
                 CCollectedMessages batch;
-                failed_write::EveryConnection writes(failAt);
+                std::optional<failed_write::EveryConnection> writes;
+                std::optional<failed_write::DiskFull> disk;
+                if (failure == Failure::WriteOrCommit) {
+                    writes.emplace(failAt);
+                } else {
+                    doc.CloseDatabase();
+                    CDaoDatabase::ReleaseAllConnections();
+                    disk.emplace(failAt, false, 2);
+                }
                 EditGlossInMappingsWindow(doc, script, u"Bland", u"earth, dirt");
-                failed = writes.Failed();
+                doc.CloseDatabase();
+                failed = writes ? writes->Failed() : disk->Failed();
                 said = batch.Texts();
             }
             // Memory holds what the ontology holds.
@@ -402,26 +415,29 @@ TEST_F(ConceptGlossEdit, AFailedWriteAtAnyEventLeavesOldOrNewAndEveryProjectBesi
         return GlossContents(dir);
     };
     bool failed = false;
-    const spanning_kill::Contents after = run(0, failed);
+    const spanning_kill::Contents after = run(Failure::WriteOrCommit, 0, failed);
     ASSERT_NE(after.at("Ontology.mdb"), before.at("Ontology.mdb"));
-    long at = 1;
-    for (; at < 200; ++at) {
-        SCOPED_TRACE("the write or commit " + std::to_string(at) + " fails");
-        const spanning_kill::Contents now = run(at, failed);
-        if (!failed)
-            break;
-        const bool ontologyNew = now.at("Ontology.mdb") == after.at("Ontology.mdb");
-        for (const auto& [file, rows] : now) {
-            const bool old = rows == before.at(file), made = rows == after.at(file);
-            EXPECT_TRUE(old || made) << file << " holds a mix:\n" << rows;
-            if (!ontologyNew && file != "Ontology.mdb") {
-                EXPECT_TRUE(old) << file << " took an edit the ontology lacks";
+    for (const Failure failure : {Failure::WriteOrCommit, Failure::DiskFull}) {
+        long at = 1;
+        for (; at < 1000; ++at) {
+            SCOPED_TRACE(std::string(failure == Failure::DiskFull ? "the file's write " : "the write or commit ") +
+                         std::to_string(at) + " fails");
+            const spanning_kill::Contents now = run(failure, at, failed);
+            if (!failed)
+                break;
+            const bool ontologyNew = now.at("Ontology.mdb") == after.at("Ontology.mdb");
+            for (const auto& [file, rows] : now) {
+                const bool old = rows == before.at(file), made = rows == after.at(file);
+                EXPECT_TRUE(old || made) << file << " holds a mix:\n" << rows;
+                if (!ontologyNew && file != "Ontology.mdb") {
+                    EXPECT_TRUE(old) << file << " took an edit the ontology lacks";
+                }
             }
+            EXPECT_EQ(WrongWhenOpened(dir, ExpectedLabels(dir, nouns)), "");
+            EXPECT_EQ(WrongRows(dir, ExpectedLabels(dir, nouns)), "");
         }
-        EXPECT_EQ(WrongWhenOpened(dir, ExpectedLabels(dir, nouns)), "");
-        EXPECT_EQ(WrongRows(dir, ExpectedLabels(dir, nouns)), "");
+        EXPECT_GT(at, 5) << "the edit made too few writes to be judged";
     }
-    EXPECT_GT(at, 5) << "the edit made too few writes to be judged";
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -27,12 +27,27 @@ struct ConceptIdentity {
     }
 };
 
+// Where a lexicon keeps the concepts whose gloss a person edited in the
+// program: each stays the concept it was.
+inline const char16_t* const EditedTable = u"EditedConcepts";
+
+// One such edit, as its lexicon keeps it: the concept as it was, its new
+// gloss, its place in the list, and the digests of the whole list before
+// and after.
+struct EditedConcept {
+    ConceptIdentity was;
+    CString gloss;
+    long position = 0;
+    CString before, after;
+};
+
 // The concepts of one mapping table's lexicon, in its order.
 struct LexiconList {
     CString mappingTable;  // "Noun_Mappings_English"
     CString conceptTable;  // "Nouns", as the sentences name it
     std::vector<ConceptIdentity> concepts;
     CString digest;  // of the concepts, as read; empty when not worked out
+    std::vector<EditedConcept> edits;  // in the order they were made
 };
 
 // Every mapping table's lexicon that could be read, once for a walk.
@@ -46,6 +61,23 @@ std::vector<ConceptIdentity> IdentitiesOf(const std::vector<CString>& roots, con
 // The concepts of a concept table of an open database, in its row order; an
 // engine error propagates.
 std::vector<ConceptIdentity> ReadConceptTable(CDaoDatabase& db, const CString& table);
+
+// The gloss edit that turned the concept table's list `before` into `after`
+// kept in the open lexicon, in the caller's transaction (the table is made
+// when missing); nothing when no gloss of the list changed.
+void KeepEdit(CDaoDatabase& db, const CString& conceptTable, const std::vector<ConceptIdentity>& before,
+              const std::vector<ConceptIdentity>& after);
+
+// The gloss edits the open lexicon keeps for a concept table, in order; an
+// engine error propagates.
+std::vector<EditedConcept> EditsOf(CDaoDatabase& db, const CString& conceptTable);
+
+// A project's kept list with the gloss edits of its lexicon made since it
+// last stood beside it: its rows stay beside the concepts edited. A list
+// that stood right before an edit takes it and every edit made on the list
+// it left; where another change came between, a concept the lexicon no
+// longer holds as it was takes the gloss it was given.
+std::vector<ConceptIdentity> WithEditsMade(const std::vector<ConceptIdentity>& kept, const LexiconList& lexicon);
 
 // Whether the open project keeps its concepts (an earlier version's does not).
 bool KeepsConcepts(CDaoDatabase& db);

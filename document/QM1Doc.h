@@ -884,6 +884,10 @@ public:
     // project's own keeps its gloss only. FALSE when nothing was kept.
     BOOL SetSourceConceptTexts(int category, int index, const CString& comment, const CString& gloss,
         const CString& briefGloss);
+    // After a concept's gloss was edited: every project that can be reached
+    // keeps its rows beside the edited concept, each in a transaction of its
+    // own; the others do so at their next opening.
+    void KeepProjectsBesideEditedConcepts();
     // One named column of a row of a concept table, by row position.
     void SetSourceEntryField(int category, int row, CString column, CString value);
     // Writes fields 1-14 from a record of "~!@#"-ended parts.
@@ -1746,9 +1750,11 @@ public:
     // whole before anything here changes: TRUE when imported; FALSE, with a
     // message, when it could not be read (nothing changed) or a row could not
     // be written. Each concept's mappings go beside the same concept here;
-    // those of a concept this project lacks are kept aside, and the sentence
-    // naming them goes to setAsideReport (shown once the import is kept when
-    // none is given).
+    // those of a concept this project lacks are kept aside. A mapping list
+    // left in place names the same words as before (a word the new lexicon
+    // lacks is cleared from it). The sentences naming what was kept aside or
+    // cleared go to setAsideReport (shown once the import is kept when none
+    // is given).
     BOOL ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, BOOL withFeatures, BOOL withMappings,
                                    CString* setAsideReport = nullptr);
     // The Manual Analysis of a verse of the source texts; empty when there

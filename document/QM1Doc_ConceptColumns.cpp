@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
+#include "document/KeptConcepts.h"
+#include "document/SpanningChangeRows.h"
 #include "platform/dao.h"
 #include "platform/ui.h"
 #include "platform/ui/CollectedMessages.h"
@@ -66,13 +68,46 @@ BOOL CQM1Doc::SetSourceConceptTexts(int category, int index, const CString& comm
         return TRUE;
     }
     // The first refused field has said why; the fields before it are undone.
-    if (!ChangeDatabaseAtOnce(GetSourceConceptDatabaseName(), [&]() -> BOOL {
-            return SetSourceConceptField(category, index, 2, comment) &&
-                   SetSourceConceptField(category, index, 1, gloss) &&
-                   SetSourceConceptField(category, index, 17, briefGloss);
+    // The lexicon keeps the edit with the gloss: every project, wherever it
+    // is, then knows the concept it stands beside by its new gloss.
+    const CString source = GetSourceConceptDatabaseName();
+    const CString table = GetSourceConceptTableName(category);
+    BOOL edited = FALSE;
+    if (!ChangeDatabaseAtOnce(source, [&]() -> BOOL {
+            const std::vector<kept_concepts::ConceptIdentity> before =
+                kept_concepts::ReadConceptTable(*CurrentDatabase, table);
+            if (!SetSourceConceptField(category, index, 2, comment) ||
+                !SetSourceConceptField(category, index, 1, gloss) ||
+                !SetSourceConceptField(category, index, 17, briefGloss) || !OpenDatabase(source))
+                return FALSE;
+            const std::vector<kept_concepts::ConceptIdentity> after =
+                kept_concepts::ReadConceptTable(*CurrentDatabase, table);
+            kept_concepts::KeepEdit(*CurrentDatabase, table, before, after);
+            edited = !(before == after);
+            return TRUE;
         }))
         return FALSE;
     remember(SourceConceptGlosses[category], gloss);
     remember(SourceConceptBriefGlosses[category], briefGloss);
+    if (edited)
+        KeepProjectsBesideEditedConcepts();
     return TRUE;
+}
+
+void CQM1Doc::KeepProjectsBesideEditedConcepts()
+{
+    // Each project of the folder, and the open one wherever it lies, keeps
+    // the edited concept in one transaction of its own; one the walk does
+    // not reach (away, refusing, or a kill came first) is moved the same way
+    // when it is next opened, its rows where they stand.
+    std::vector<CString> projects = FindProjectFiles(FALSE);
+    if (!CurrentLanguage.IsEmpty() &&
+        std::none_of(projects.begin(), projects.end(),
+                     [&](const CString& p) { return spanning_rows::SameDatabase(p, CurrentLanguage); }))
+        projects.push_back(CurrentLanguage);
+    const std::vector<kept_concepts::LexiconList> lexicons = ReadLexiconConcepts();
+    for (const CString& project : projects)
+        if (KeepsConcepts(project))
+            AlignMappingTables(project, &lexicons, nullptr, TRUE);
+    LetGoOfWalkedDatabases();
 }

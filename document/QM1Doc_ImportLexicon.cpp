@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "document/KeptConcepts.h"
 #include "document/RecordsetValues.h"
 #include "document/SpanningChangeRows.h"
 #include "platform/ui.h"
+#include "shared/TextParts.h"
 
 namespace {
 
@@ -143,15 +145,17 @@ OtherTable ReadOtherTable(CQM1Doc& doc, CDaoDatabase& database, const CString& n
 // here. FALSE when this project keeps no concepts for the table: nothing
 // tells then what its rows stand beside, and they come by position.
 bool PlaceOtherMappings(const std::vector<kept_concepts::ConceptIdentity>& ours, const OtherTable& other,
-                        std::vector<std::vector<COleVariant>>& placed, std::vector<long>& left)
+                        const kept_concepts::LexiconList* lexicon, std::vector<std::vector<COleVariant>>& placed,
+                        std::vector<long>& left)
 {
     if (ours.empty())
         return false;
     const long rows = static_cast<long>(other.rows.size());
     // A project that keeps none for it stands beside the first concepts, as
-    // one of an earlier version is taken.
+    // one of an earlier version is taken; one that was away when a gloss was
+    // edited here stands beside the edited concept.
     const std::vector<kept_concepts::ConceptIdentity> theirs =
-        !other.kept.empty() ? other.kept
+        !other.kept.empty() ? (lexicon ? kept_concepts::WithEditsMade(other.kept, *lexicon) : other.kept)
                             : std::vector<kept_concepts::ConceptIdentity>(
                                   ours.begin(), ours.begin() + std::min<long>(rows, static_cast<long>(ours.size())));
     const kept_concepts::Placement placement = kept_concepts::PlaceRows(theirs, rows, ours);
@@ -178,6 +182,156 @@ CString SetAsideConceptName(const CString& mappingTable, const kept_concepts::Co
     else
         name.Format(u"%s - %s (%s)", identity.root.GetString(), identity.gloss.GetString(), where.GetString());
     return name;
+}
+
+// The words of a category table of the open database, by place: what a
+// mapping names by its position.
+std::vector<kept_concepts::ConceptIdentity> WordsOfTable(CDaoDatabase& db, const CString& table)
+{
+    std::vector<CString> roots, glosses;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT [Roots], [Glosses] FROM [" + table + u"] ORDER BY ID");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        roots.push_back(TextOf(rs.GetFieldValue(0)));
+        glosses.push_back(TextOf(rs.GetFieldValue(1)));
+    }
+    return kept_concepts::IdentitiesOf(roots, glosses);
+}
+
+// The place an item of a mapping list names: its leading whole number (0
+// for a mark such as "*").
+long PlaceNamedBy(const CString& item)
+{
+    int k = 0;
+    while (k < item.GetLength() && item[k] == u' ')
+        ++k;
+    long value = 0;
+    for (; k < item.GetLength() && item[k] >= u'0' && item[k] <= u'9' && value < 100000000L; ++k)
+        value = value * 10 + (item[k] - u'0');
+    return value;
+}
+
+// The mapping lists of the tables the import leaves in place (the mapping
+// tables when their mappings are not taken or the other project lacks them,
+// the project's own concepts always) made to name the same words as before
+// the words were replaced: a word still there by its root and gloss keeps
+// its mapping at its new place; one that is gone is cleared from the list
+// and named in `cleared`. An engine error propagates.
+void FollowReplacedWords(CDaoDatabase& db, const std::map<int, std::vector<kept_concepts::ConceptIdentity>>& before,
+                         BOOL withMappings, const std::map<std::u16string, OtherTable>& other,
+                         std::vector<CString>& cleared)
+{
+    for (const auto& [category, words] : before) {
+        const std::vector<kept_concepts::ConceptIdentity> now = WordsOfTable(db, CQM1Doc::GetTargetTableName(category));
+        std::map<std::tuple<std::u16string, std::u16string, long>, long> placeNow;
+        for (std::size_t k = 0; k < now.size(); ++k)
+            placeNow.emplace(std::make_tuple(now[k].root.str(), now[k].gloss.str(), now[k].repeat),
+                             static_cast<long>(k) + 1);
+        std::vector<CString> tables;
+        for (const char16_t* language : {u"English", u"Hebrew", u"Greek"}) {
+            const CString table = CQM1Doc::GetSourceCategorySingularName(category) + u"_Mappings_" + language;
+            if (!withMappings || !other.count(table.str()))
+                tables.push_back(table);
+        }
+        tables.push_back(CQM1Doc::GetUserConceptTableName(category));
+        for (const CString& table : tables) {
+            const bool own = table == CQM1Doc::GetUserConceptTableName(category);
+            if (!spanning_rows::DatabaseHasTable(db, table) || !spanning_rows::TableHasField(db, table, u"Mappings"))
+                continue;
+            const std::vector<kept_concepts::ConceptIdentity> concepts =
+                own ? std::vector<kept_concepts::ConceptIdentity>() : kept_concepts::KeptFor(db, table);
+            CDaoRecordset rs(&db);
+            rs.Open(dbOpenTable, table);
+            for (long row = 0; !rs.IsEOF(); rs.MoveNext(), ++row) {
+                const CString list = TextOf(rs.GetFieldValue(u"Mappings"));
+                if (list.IsEmpty() || list == u" ")
+                    continue;
+                std::vector<CString> items;
+                std::vector<CString> gone;
+                for (const CString& item : SplitAt(list, u",")) {
+                    const long place = PlaceNamedBy(item);
+                    if (place <= 0) {
+                        items.push_back(item);
+                        continue;
+                    }
+                    const auto at = place <= static_cast<long>(words.size())
+                                        ? placeNow.find(std::make_tuple(words[place - 1].root.str(),
+                                                                        words[place - 1].gloss.str(),
+                                                                        words[place - 1].repeat))
+                                        : placeNow.end();
+                    if (at != placeNow.end())
+                        items.push_back(Decimal(static_cast<int>(at->second)));
+                    else
+                        gone.push_back(place <= static_cast<long>(words.size())
+                                           ? u"\"" + words[place - 1].root + u"\""
+                                           : CString(u"stem ") + Decimal(static_cast<int>(place)));
+                }
+                CString changed;
+                for (std::size_t k = 0; k < items.size(); ++k)
+                    changed += (k ? u"," : u"") + items[k];
+                if (changed == list)
+                    continue;
+                rs.Edit();
+                rs.SetFieldValue(u"Mappings", changed);
+                rs.Update();
+                if (gone.empty())
+                    continue;
+                CString name;
+                if (own)
+                    name.Format(u"%s - %s (%s)", TextOf(rs.GetFieldValue(u"Roots")).GetString(),
+                                TextOf(rs.GetFieldValue(u"LN Gloss")).GetString(),
+                                CQM1Doc::GetSourceConceptTableName(category).GetString());
+                else
+                    name = SetAsideConceptName(
+                        table,
+                        static_cast<std::size_t>(row) < concepts.size() ? concepts[static_cast<std::size_t>(row)]
+                                                                         : kept_concepts::ConceptIdentity(),
+                        row);
+                for (std::size_t k = 0; k < gone.size(); ++k)
+                    name += (k ? u", " : u" to ") + gone[k];
+                cleared.push_back(name);
+            }
+        }
+    }
+}
+
+// The lists of the project's own concepts of a category as its table holds
+// them, in row order: root, gloss and list.
+using OwnConceptLists = std::vector<std::tuple<CString, CString, CString>>;
+OwnConceptLists ReadOwnConceptLists(CDaoDatabase& db, int category)
+{
+    OwnConceptLists lists;
+    const CString table = CQM1Doc::GetUserConceptTableName(category);
+    if (table.IsEmpty() || !spanning_rows::DatabaseHasTable(db, table) ||
+        !spanning_rows::TableHasField(db, table, u"Mappings"))
+        return lists;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, table);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        lists.emplace_back(TextOf(rs.GetFieldValue(u"Roots")), TextOf(rs.GetFieldValue(u"LN Gloss")),
+                           TextOf(rs.GetFieldValue(u"Mappings")));
+    return lists;
+}
+
+// The open project shows its own concepts with their lists as stored: the
+// k-th of equal name and gloss in memory is the k-th such row.
+void ShowOwnConceptLists(CQM1Doc& doc, int category, const OwnConceptLists& lists)
+{
+    if (category < 1 || category > CQM1Doc::SourceCategoryCount)
+        return;
+    CStringArray& shown = doc.SourceConceptMappings[category];
+    std::vector<bool> taken(lists.size());
+    for (int i = 0; i < doc.GetSourceConceptCount(category) && i < shown.GetSize(); ++i) {
+        if (doc.GetUserConceptMark(category, i) != 1)
+            continue;
+        for (std::size_t k = 0; k < lists.size(); ++k)
+            if (!taken[k] && std::get<0>(lists[k]) == doc.SourceConceptNames[category].GetAt(i) &&
+                std::get<1>(lists[k]) == doc.SourceConceptGlosses[category].GetAt(i)) {
+                taken[k] = true;
+                shown.SetAt(i, std::get<2>(lists[k]));
+                break;
+            }
+    }
 }
 
 // A lexical rule of the other project, with its category and form.
@@ -342,6 +496,19 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
     // The other project's mappings whose concepts are not here: kept aside
     // in this project with the import, and named once it is kept.
     std::vector<CString> setAside;
+    // The words every mapping names by its place, read before they are
+    // replaced: each category table the other project replaces.
+    std::map<int, std::vector<kept_concepts::ConceptIdentity>> wordsBefore;
+    try {
+        for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {
+            const CString table = GetTargetTableName(c);
+            if (other.count(table.str()) && std::find(ours.begin(), ours.end(), table) != ours.end())
+                wordsBefore[c] = WordsOfTable(*CurrentDatabase, table);
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't read the lexicon--Exception: ", e);
+        return fail();
+    }
     for (const CString& name : ours) {
         const TableKind kind = KindOf(name);
         if (kind == TableKind::Other) {
@@ -426,7 +593,9 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
                 ShowEngineError(u"Couldn't read the lexicon--Exception: ", e);
                 return fail();
             }
-            if (PlaceOtherMappings(ours, source, placed, left))
+            const auto lexicon = std::find_if(lexicons.begin(), lexicons.end(),
+                                              [&](const kept_concepts::LexiconList& l) { return l.mappingTable == name; });
+            if (PlaceOtherMappings(ours, source, lexicon == lexicons.end() ? nullptr : &*lexicon, placed, left))
                 rows = &placed;
         }
         if (!OpenTableRecordset(name) || !CurrentRecordset)
@@ -485,11 +654,42 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
             return fail();
         }
     }
+    // No mapping left in place names another word than the one chosen.
+    std::vector<CString> cleared;
+    std::map<int, OwnConceptLists> ownLists;
+    try {
+        if (!OpenDatabase(CurrentLanguage))
+            return fail();
+        FollowReplacedWords(*CurrentDatabase, wordsBefore, withMappings, other, cleared);
+        for (const auto& category : wordsBefore)
+            ownLists[category.first] = ReadOwnConceptLists(*CurrentDatabase, category.first);
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return fail();
+    }
     try {
         transaction->Commit();
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
         return fail();
+    }
+    // The lists of the other concepts are read with the new words; a change
+    // around this one that is undone reads all of them again.
+    for (const auto& [category, lists] : ownLists)
+        ShowOwnConceptLists(*this, category, lists);
+    CString clearedReport;
+    if (!cleared.empty()) {
+        clearedReport = u"These mappings named words of this project that the lexicon of " + sourceName +
+                        u" does not have, so they were cleared: ";
+        for (std::size_t k = 0; k < cleared.size(); ++k)
+            clearedReport += (k ? u"; " : u"") + cleared[k];
+        clearedReport += u".";
+    }
+    if (setAside.empty() && !clearedReport.IsEmpty()) {
+        if (setAsideReport)
+            *setAsideReport = clearedReport;
+        else
+            AfxMessageBox(clearedReport);
     }
     if (!setAside.empty()) {
         CString report = u"The mappings of these concepts of " + sourceName +
@@ -498,6 +698,8 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
         for (std::size_t k = 0; k < setAside.size(); ++k)
             report += (k ? u"; " : u"") + setAside[k];
         report += u".";
+        if (!clearedReport.IsEmpty())
+            report += u"\n\n" + clearedReport;
         if (setAsideReport)
             *setAsideReport = report;
         else

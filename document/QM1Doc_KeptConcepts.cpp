@@ -60,6 +60,111 @@ CString VersionOf(CDaoDatabase& db)
 
 bool KeepsConcepts(CDaoDatabase& db) { return spanning_rows::DatabaseHasTable(db, KeptTable); }
 
+void KeepEdit(CDaoDatabase& db, const CString& conceptTable, const std::vector<ConceptIdentity>& before,
+              const std::vector<ConceptIdentity>& after)
+{
+    if (before.size() != after.size())
+        return;
+    std::size_t at = 0;
+    while (at < before.size() && before[at].root == after[at].root && before[at].gloss == after[at].gloss)
+        ++at;
+    if (at == before.size())
+        return;
+    if (!spanning_rows::DatabaseHasTable(db, EditedTable)) {
+        CDaoTableDef def(&db);
+        def.Create(EditedTable);
+        def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
+        def.CreateField(u"ConceptTable", dbText, 64);
+        def.CreateField(u"Roots", dbText, 255);
+        def.CreateField(u"Gloss", dbText, 255);
+        def.CreateField(u"Repeat", dbLong, 4);
+        def.CreateField(u"NewGloss", dbText, 255);
+        def.CreateField(u"Position", dbLong, 4);
+        def.CreateField(u"Before", dbText, 32);
+        def.CreateField(u"After", dbText, 32);
+        def.Append();
+    }
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, EditedTable);
+    rs.AddNew();
+    rs.SetFieldValue(u"ConceptTable", conceptTable);
+    rs.SetFieldValue(u"Roots", before[at].root);
+    rs.SetFieldValue(u"Gloss", before[at].gloss);
+    rs.SetFieldValue(u"Repeat", COleVariant(before[at].repeat));
+    rs.SetFieldValue(u"NewGloss", after[at].gloss);
+    rs.SetFieldValue(u"Position", COleVariant(static_cast<long>(at)));
+    rs.SetFieldValue(u"Before", DigestOf(before));
+    rs.SetFieldValue(u"After", DigestOf(after));
+    rs.Update();
+}
+
+std::vector<EditedConcept> EditsOf(CDaoDatabase& db, const CString& conceptTable)
+{
+    std::vector<EditedConcept> edits;
+    if (!spanning_rows::DatabaseHasTable(db, EditedTable))
+        return edits;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT * FROM EditedConcepts WHERE ConceptTable=? ORDER BY ID",
+            {COleVariant(conceptTable)});
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        EditedConcept edit;
+        edit.was = {TextOf(rs.GetFieldValue(u"Roots")), TextOf(rs.GetFieldValue(u"Gloss")),
+                    rs.GetFieldValue(u"Repeat").ToLong()};
+        edit.gloss = TextOf(rs.GetFieldValue(u"NewGloss"));
+        edit.position = rs.GetFieldValue(u"Position").ToLong();
+        edit.before = TextOf(rs.GetFieldValue(u"Before"));
+        edit.after = TextOf(rs.GetFieldValue(u"After"));
+        edits.push_back(std::move(edit));
+    }
+    return edits;
+}
+
+std::vector<ConceptIdentity> WithEditsMade(const std::vector<ConceptIdentity>& kept, const LexiconList& lexicon)
+{
+    if (lexicon.edits.empty() || kept == lexicon.concepts)
+        return kept;
+    std::vector<CString> roots, glosses;
+    for (const ConceptIdentity& c : kept) {
+        roots.push_back(c.root);
+        glosses.push_back(c.gloss);
+    }
+    const std::vector<EditedConcept>& edits = lexicon.edits;
+    std::vector<bool> made(edits.size());
+    // The list as it stood right before an edit: the edited concept is the
+    // one at its place, and the edits made on the list it left follow.
+    CString digest = DigestOf(kept);
+    for (std::size_t k = 0; k < edits.size(); ++k) {
+        const EditedConcept& e = edits[k];
+        const auto at = static_cast<std::size_t>(e.position);
+        if (e.before != digest || e.position < 0 || at >= roots.size() || roots[at] != e.was.root ||
+            glosses[at] != e.was.gloss)
+            continue;
+        glosses[at] = e.gloss;
+        made[k] = true;
+        digest = DigestOf(IdentitiesOf(roots, glosses));
+    }
+    // An edit of a list this one did not stand at (a concept put in, say,
+    // came between): a concept the lexicon no longer holds as it was is the
+    // one edited, the same count of equal ones first.
+    std::set<std::pair<std::u16string, std::u16string>> held;
+    for (const ConceptIdentity& c : lexicon.concepts)
+        held.insert({c.root.str(), c.gloss.str()});
+    for (std::size_t k = 0; k < edits.size(); ++k) {
+        const EditedConcept& e = edits[k];
+        if (made[k] || held.count({e.was.root.str(), e.was.gloss.str()}))
+            continue;
+        const std::vector<ConceptIdentity> now = IdentitiesOf(roots, glosses);
+        std::size_t pick = now.size();
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (now[i].root == e.was.root && now[i].gloss == e.was.gloss &&
+                (pick == now.size() || (now[i].repeat == e.was.repeat && now[pick].repeat != e.was.repeat)))
+                pick = i;
+        if (pick < now.size())
+            glosses[pick] = e.gloss;
+    }
+    return IdentitiesOf(roots, glosses);
+}
+
 namespace {
 
 // A field of the kept text, added to it: its separators and the escape
@@ -756,6 +861,13 @@ std::vector<LexiconList> CQM1Doc::ReadConceptsOf(const CString& file, const CStr
         if (list.concepts.empty())
             continue;
         list.digest = DigestOf(list.concepts);
+        // The glosses edited here go with the concepts: without them a
+        // project away at an edit could not tell its concept.
+        try {
+            list.edits = EditsOf(*CurrentDatabase, list.conceptTable);
+        } catch (const CDaoException&) {
+            whole = false;
+        }
         lexicons.push_back(std::move(list));
     }
     // Kept when every table was read, from a file whose version was told.
@@ -801,9 +913,14 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
         if (digest != digests.end() && digest->second == DigestOf(lexicon) &&
             rows == static_cast<long>(lexicon.concepts.size()))
             continue;
-        const std::vector<ConceptIdentity> kept = KeptFor(db, lexicon.mappingTable);
-        if (kept == lexicon.concepts && rows == static_cast<long>(lexicon.concepts.size()))
+        // A concept whose gloss was edited since stays the concept it was.
+        const std::vector<ConceptIdentity> keptAsStored = KeptFor(db, lexicon.mappingTable);
+        const std::vector<ConceptIdentity> kept = WithEditsMade(keptAsStored, lexicon);
+        if (kept == lexicon.concepts && rows == static_cast<long>(lexicon.concepts.size())) {
+            if (!(keptAsStored == kept))
+                KeepFor(db, lexicon.mappingTable, lexicon.concepts);
             continue;
+        }
         // A table short of the concepts it keeps lost rows from somewhere
         // (outside the program): none of its rows can be placed, and it is
         // left as it is, for the caller to say.

@@ -1037,11 +1037,16 @@ void CQM1Doc::UpdateOntologyCategory(int category, int count)
     progress.Create();
     progress.SetTitle(title);
     std::vector<CString> carried(m);
+    // A concept the installed ontology lacks keeps what the delivered file
+    // holds for it: only a counterpart's data is carried over.
+    std::vector<bool> hasCounterpart(m);
     const std::vector<int> counterpart = MatchConcepts(names, glosses, newNames, newGlosses);
     for (int i = 0; i < count; ++i) {
         progress.SetPos(i * 100 / count);
-        if (counterpart[i] >= 0)
+        if (counterpart[i] >= 0) {
             carried[counterpart[i]] = EnglishLexiconRecords[i];
+            hasCounterpart[counterpart[i]] = true;
+        }
     }
     progress.DestroyWindow();
 
@@ -1051,6 +1056,8 @@ void CQM1Doc::UpdateOntologyCategory(int category, int count)
     try {
         rs.MoveFirst();
         for (int j = 0; j < m && !rs.IsEOF(); ++j, rs.MoveNext()) {
+            if (!hasCounterpart[j])
+                continue;
             std::vector<CString> fields =
                 carried[j].IsEmpty() ? std::vector<CString>() : SplitAt(carried[j], RecordSeparator);
             fields.resize(11);

@@ -1036,6 +1036,207 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
     }
 }
 
+// Mira: English's nouns with a word English lacks put first, day called
+// "mitu" and famine gone; its mappings as English's.
+class ImportFromMiraTest : public ImportComponentsTest {
+protected:
+    void SetUp() override
+    {
+        ImportComponentsTest::SetUp();
+        dir = m_folder.Path().ToUtf8();
+        english = dir + "/English.mdb";
+        m_folder.CopyBuilt("English.mdb", "Mira.mdb");
+        spanning_kill::Execute(dir + "/Mira.mdb", "INSERT INTO Nouns (ID, Roots, Glosses) VALUES (0, 'aardvark', "
+                                                  "'an animal'); UPDATE Nouns SET Roots = 'mitu' WHERE Roots = 'day'; "
+                                                  "DELETE FROM Nouns WHERE Roots = 'famine'");
+    }
+    // The stems each concept's list of a table of English names, by root;
+    // with `gone`, those that named only day or famine empty.
+    std::vector<std::string> NamedIn(const std::string& table, bool gone = false)
+    {
+        const std::string sql = "SELECT coalesce((SELECT group_concat(n.Roots) FROM Nouns n WHERE ',' || m.Mappings "
+                                "|| ',' LIKE '%,' || (SELECT count(*) FROM Nouns k WHERE k.ID <= n.ID) || ',%'), '') "
+                                "FROM " + table + " m ORDER BY m.ID";
+        std::vector<std::string> lists = spanning_kill::Lines(killed_child::Query(english, sql.c_str()));
+        if (gone)
+            for (std::string& list : lists)
+                if (list == "day" || list == "famine")
+                    list.clear();
+        return lists;
+    }
+    // Import Components from Mira, of its words without their mappings or
+    // of the entire lexicon; both boxes answered.
+    void ImportFromMira(CSelectTargetLanguage& view, bool withMappings)
+    {
+        m_script.ClearMessages();
+        m_script.OnDialogOnce<CImportZARNComponentsDlg>([withMappings](CImportZARNComponentsDlg& dlg) {
+            const std::vector<CString> offered = CTestScript::ComboEntries(dlg, IDC_TL_LANGUAGE_LIST);
+            const auto mira = std::find(offered.begin(), offered.end(), CString(u"Mira"));
+            ASSERT_NE(mira, offered.end());
+            CTestScript::Select(dlg, IDC_TL_LANGUAGE_LIST, static_cast<int>(mira - offered.begin()));
+            if (!withMappings)
+                CTestScript::Click(dlg, IDC_IMPORT_WORDS_FEATURES_FORMS);
+            else
+                EXPECT_EQ(dlg.LexiconChoice, 0);
+            CTestScript::Click(dlg, IDOK);
+        });
+        m_script.AnswerMessageBox(IDOK);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(view, IDC_TL_IMPORT_COMPONENTS);
+    }
+    void CloseProject()
+    {
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+        m_doc.reset();
+        CDaoDatabase::ReleaseAllConnections();
+    }
+    std::string dir, english;
+};
+
+// Import Components of "Words, Features, Forms, and Form Rules (no Concept
+// Mappings)" from Mira: every mapping English keeps (the English and Greek
+// ones alike) names the same word as before at its new place, and those
+// that named day or famine are cleared and said. Judged from the file and
+// from what the project shows.
+TEST_F(ImportFromMiraTest, AnImportWithoutMappingsLeavesNoMappingNamingAReplacedWord)
+{
+    const std::vector<std::string> expected = NamedIn("Noun_Mappings_English", true);
+    const std::vector<std::string> greek = NamedIn("Noun_Mappings_Greek", true);
+    ASSERT_EQ(expected[2], "");
+    ASSERT_EQ(expected[0], "Bethlehem");
+
+    CSelectTargetLanguage* view = Open(u"English");
+    ASSERT_NE(view, nullptr);
+    ImportFromMira(*view, false);
+    // The Hebrew and Greek concepts of day and famine are named too.
+    const CString cleared =
+        u"These mappings named words of this project that the lexicon of Mira does not have, so they were cleared: "
+        u"day - period of daylight; a time (Nouns) to \"day\"; famine - severe shortage of food in a region (Nouns) "
+        u"to \"famine\"; ";
+    ASSERT_EQ(m_script.MessageTexts().size(), 2u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Left(cleared.GetLength()), cleared);
+    EXPECT_GE(m_script.MessageTexts()[0].Find(u"(Nouns, Greek) to \"famine\"."), 0);
+    EXPECT_EQ(m_script.MessageTexts()[1],
+              u"The items you selected have been imported from the specified language database.");
+    // What the project shows: famine without a mapping, Israel beside Israel.
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i) {
+        const CString name = m_doc->SourceConceptNames[1][i];
+        const CString list = m_doc->SourceConceptMappings[1][i];
+        if (name == u"famine" || name == u"day") {
+            EXPECT_EQ(list, u"") << name.ToUtf8();
+        }
+        if (name == u"Israel") {
+            ASSERT_EQ(list, u"7");
+            EXPECT_EQ(m_doc->GetTargetEntryField(1, 6, 0), u"Israel");
+        }
+    }
+    CloseProject();
+    EXPECT_EQ(NamedIn("Noun_Mappings_English"), expected);
+    EXPECT_EQ(NamedIn("Noun_Mappings_Greek"), greek);
+}
+
+// Import Components of the entire lexicon from Mira, which has no English
+// noun mappings: the lists the import leaves in place (English's English
+// noun mappings, and its own concept oats, mapped to Bethlehem and famine)
+// name the same words as before at their new places, those that named day
+// or famine cleared and said; the Greek lists are Mira's. Judged from the
+// file and from what the project shows.
+TEST_F(ImportFromMiraTest, AnImportWithMappingsLeavesNoListItDoesNotReplaceNamingAReplacedWord)
+{
+    spanning_kill::Execute(dir + "/Mira.mdb", "DROP TABLE Noun_Mappings_English; UPDATE Noun_Mappings_Greek SET "
+                                              "Mappings = '3' WHERE ID = (SELECT min(ID) FROM Noun_Mappings_Greek)");
+    spanning_kill::Execute(english, "INSERT INTO Source_UsersNouns (Roots, [LN Gloss], Level, Mappings) VALUES "
+                                    "('oats', 'grain', 1, '1,5')");
+    const std::vector<std::string> expected = NamedIn("Noun_Mappings_English", true);
+    const char* lists = "SELECT coalesce(Mappings, '') FROM Noun_Mappings_Greek ORDER BY ID";
+    const std::string miraGreek = killed_child::Query(dir + "/Mira.mdb", lists);
+    ASSERT_EQ(miraGreek.substr(0, 2), "3\n");
+
+    CSelectTargetLanguage* view = Open(u"English");
+    ASSERT_NE(view, nullptr);
+    ImportFromMira(*view, true);
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{
+                  u"These mappings named words of this project that the lexicon of Mira does not have, so they were "
+                  u"cleared: day - period of daylight; a time (Nouns) to \"day\"; famine - severe shortage of food in "
+                  u"a region (Nouns) to \"famine\"; oats - grain (Nouns) to \"famine\".",
+                  u"The items you selected have been imported from the specified language database."}));
+    // What the project shows: Bethlehem's mapping at its new place, day and
+    // famine without one, oats beside Bethlehem alone.
+    bool oats = false;
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i) {
+        const CString name = m_doc->SourceConceptNames[1][i];
+        const CString list = m_doc->SourceConceptMappings[1][i];
+        SCOPED_TRACE(name.ToUtf8());
+        if (name == u"famine" || name == u"day") {
+            EXPECT_EQ(list, u"");
+        }
+        if (name == u"Bethlehem" || name == u"oats") {
+            EXPECT_EQ(list, u"2");
+        }
+        oats = oats || name == u"oats";
+    }
+    EXPECT_TRUE(oats);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, 1, 0), u"Bethlehem");
+    CloseProject();
+    EXPECT_EQ(NamedIn("Noun_Mappings_English"), expected);
+    EXPECT_EQ(killed_child::Query(english, lists), miraGreek);
+    EXPECT_EQ(killed_child::Query(english, "SELECT Mappings FROM Source_UsersNouns"), "2\n");
+}
+
+// A colleague's project in another folder while the second land's gloss was
+// edited here, browsed to by Import Components: each of its mappings comes
+// beside its own concept, the edited one too, nothing kept aside and nothing
+// said but the import. Judged from the open project and from the file; the
+// colleague's project is only read.
+TEST_F(ImportComponentsTest, MappingsOfAProjectAwayAtAGlossEditComeBesideTheEditedConcept)
+{
+    const std::string dir = m_folder.Path().ToUtf8();
+    spanning_kill::LabelNounMappingsOf(dir, {"English.mdb"});
+    {
+        CTestScript script;
+        CQM1Doc english;
+        spanning_kill::OpenProject(english);
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    const std::string labels = spanning_kill::NounMappings(dir, "English.mdb");
+    std::filesystem::create_directories(dir + "/elsewhere");
+    const std::string far = dir + "/elsewhere/Aari.mdb";
+    std::filesystem::copy_file(dir + "/English.mdb", far);
+    const char* keptSql = "SELECT MappingTable || ':' || Concepts FROM MappedConcepts ORDER BY ID";
+    const std::string farKept = killed_child::Query(far, keptSql);
+
+    CSelectTargetLanguage* view = Open(u"Kala");
+    ASSERT_NE(view, nullptr);
+    int land = -1;
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i)
+        if (m_doc->SourceConceptNames[1][i] == u"land" && m_doc->SourceConceptGlosses[1][i] == u"ground, soil")
+            land = i;
+    ASSERT_GT(land, 0);
+    m_script.ClearMessages();
+    ASSERT_TRUE(m_doc->SetSourceConceptTexts(1, land, m_doc->GetSourceConceptField(1, land, 2), u"earth, dirt",
+                                             m_doc->SourceConceptBriefGlosses[1][land]));
+    ASSERT_TRUE(m_script.MessageTexts().empty()) << m_script.MessageTexts()[0].ToUtf8();
+
+    ImportEverythingFrom(CString::FromUtf8(far));
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"The items you selected have been imported from the specified language database."});
+    EXPECT_EQ(m_doc->SourceConceptGlosses[1][land], u"earth, dirt");
+    EXPECT_EQ(m_doc->SourceConceptMappings[1][land], u"m-land|ground, soil");
+    EXPECT_EQ(m_doc->SourceConceptMappings[1][land - 1], u"m-land|country, territory");
+    m_frame->DestroyWindow();
+    m_frame = nullptr;
+    m_doc.reset();
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(spanning_kill::NounMappings(dir, "Kala.mdb"), labels);
+    const std::string aside = killed_child::Query(dir + "/Kala.mdb", "SELECT Roots FROM SetAsideMappings");
+    EXPECT_TRUE(aside == "<cannot read>" || aside.empty()) << aside;
+    EXPECT_EQ(killed_child::Query(far, keptSql), farKept);
+}
+
 // A source that cannot tell which concept a row stands beside (its kept
 // list of the nouns deleted, or two of its lines traded outside the program;
 // one of an earlier version whose history does not account for its nouns) is

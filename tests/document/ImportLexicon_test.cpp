@@ -142,6 +142,12 @@ TEST_F(ImportLexicon, WhatTheOptionsLeaveOutKeepsItsRows)
         SetUp();
         const std::vector<CString> oldFeatures = Column(u"Tok", u"Features_Target", u"FeatureName");
         CTestScript script;
+        // Without the mappings, Tok's mapping named a stem 9 it never had,
+        // and which the imported nouns do have: it is cleared, and said.
+        if (!c.mappings)
+            script.AnswerMessageBox(u"These mappings named words of this project that the lexicon of Other does not "
+                                    u"have, so they were cleared: row 1 (Nouns) to stem 9.",
+                                    IDOK);
         EXPECT_TRUE(doc.ImportLexiconFromDatabase(u"Other", c.forms, c.features, c.mappings));
 
         EXPECT_EQ(Column(u"Tok", u"Nouns", u"Roots"), Column(u"Other", u"Nouns", u"Roots"));
@@ -150,7 +156,7 @@ TEST_F(ImportLexicon, WhatTheOptionsLeaveOutKeepsItsRows)
         EXPECT_EQ(Column(u"Tok", u"Nouns", u"Features")[0], c.features ? u"NPR" : u"");
         EXPECT_EQ(Column(u"Tok", u"Features_Target", u"FeatureName"),
                   c.features ? Column(u"Other", u"Features_Target", u"FeatureName") : oldFeatures);
-        EXPECT_EQ(Column(u"Tok", u"Noun_Mappings_English", u"Mappings")[0], c.mappings ? u"1,2" : u"9");
+        EXPECT_EQ(Column(u"Tok", u"Noun_Mappings_English", u"Mappings")[0], c.mappings ? u"1,2" : u"");
     }
 }
 

@@ -106,6 +106,47 @@ TEST_F(InstallationPresentOrAway, AProjectEndsTheSameInTheFolderOrAway)
     }
 }
 
+// A delivered concept the installed ontology lacks (famine, removed here
+// before) keeps the delivered file's own data; a concept both hold takes
+// what the installed one holds. The same with Aari in the folder or away,
+// and every project's mappings beside their concepts afterwards.
+TEST_F(InstallationPresentOrAway, ADeliveredConceptNewHereKeepsItsOwnData)
+{
+    const std::string start = dir + "/start";
+    fs::create_directories(start);
+    fs::copy_file(dir + "/Ontology.mdb", dir + "/Ontology.new");
+    spanning_kill::Execute(dir + "/Ontology.new", "DROP TABLE IF EXISTS ChangeLog; DROP TABLE IF EXISTS "
+                                                  "PendingChanges; UPDATE OntologyVersion SET Version = '2.0'");
+    spanning_kill::Execute(dir + "/Ontology.mdb", "DELETE FROM Nouns WHERE Roots = 'famine'; UPDATE Nouns SET "
+                                                  "Level = 3, Comments = 'kept here' WHERE Roots = 'day'");
+    for (const fs::directory_entry& file : fs::directory_iterator(dir))
+        if (file.is_regular_file())
+            fs::copy_file(file.path(), start + "/" + file.path().filename().string());
+    for (const bool away : {false, true}) {
+        SCOPED_TRACE(away ? "Aari away" : "Aari in the folder");
+        for (const fs::directory_entry& file : fs::directory_iterator(start))
+            fs::copy_file(file.path(), dir + "/" + file.path().filename().string(),
+                          fs::copy_options::overwrite_existing);
+        if (away)
+            fs::rename(dir + "/Aari.mdb", dir + "/Aari.away");
+        CString opened;
+        spanning_kill::StartOn(dir, u"English", &opened);
+        EXPECT_EQ(opened, CString(u"English"));
+        ASSERT_FALSE(fs::exists(dir + "/Ontology.new"));
+        if (away)
+            fs::rename(dir + "/Aari.away", dir + "/Aari.mdb");
+        spanning_kill::StartOn(dir, u"Aari", &opened);
+        EXPECT_EQ(opened, CString(u"Aari"));
+        const std::string ontology = dir + "/Ontology.mdb";
+        EXPECT_EQ(killed_child::Query(ontology, "SELECT Categories || '|' || Level || '|' || [Brief Gloss] FROM "
+                                                "Nouns WHERE Roots = 'famine'"),
+                  "IMC|2|famine\n");
+        EXPECT_EQ(killed_child::Query(ontology, "SELECT Level || '|' || Comments FROM Nouns WHERE Roots = 'day'"),
+                  "3|kept here\n");
+        EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "<none>"), "");
+    }
+}
+
 class EarlierProjectAway : public spanning_kill::DemoFolderTest {
 protected:
     EarlierProjectAway() { earlierProjects = true; }

@@ -258,10 +258,11 @@ TEST(OntologyInPlaceKill, AFailureOrAKillWhileTheConceptDataGoInLeavesTheOldOnto
         killAt(failAt);
         last = failAt;
     }
-    // Every row of the nouns and the commit; a kill counts the row of the
-    // mark as well (a table the change makes, which refuses nothing), so its
-    // commit comes one change later.
-    EXPECT_GE(stopped, 5);
+    // Every row of the nouns that has a counterpart (bread, new here, keeps
+    // what it was delivered with) and the commit; a kill counts the row of
+    // the mark as well (a table the change makes, which refuses nothing), so
+    // its commit comes one change later.
+    EXPECT_GE(stopped, 4);
     killAt(last + 1);
     fs::remove_all(scratch);
 }

@@ -147,12 +147,12 @@ TEST_F(NewOntology, TheInstalledOntologysDataIsCarriedToTheMatchingNewConcepts)
     EXPECT_EQ(FileRows(folder, u"Ontology.new", u"Nouns",
                    {u"Roots", u"Comments", u"Level", u"Expansion Rule Status", u"ParentID", u"Kavel"}),
               (std::vector<CString>{
-                  u"bread//0/0//0",               // nothing matched: emptied
+                  u"bread/stale/4/~/~/1",         // nothing matched: as delivered
                   u"day/c-day/3/1/8/1",           // unique name, new gloss
                   u"land/c-land1/1/0/5/0",        // sense matched by gloss
-                  u"land//0/0//0",                // sense whose gloss changed
+                  u"land/stale/2/~/~/1",          // sense whose gloss changed
                   u"man/c-man/2/0/2/1",           // one old sense against two new
-                  u"man//0/0//0",
+                  u"man/stale/2/~/~/1",
               }));
     // The records of the last category read: the particles are empty.
     EXPECT_EQ(doc.LoadEnglishLexicon(1), 5);

@@ -2,6 +2,8 @@
 // demo project: its concept and stem grids, the category combo and the cells
 // a person edits in place.
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "docshared/SelectRuleToEditDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
@@ -20,6 +22,8 @@
 #include "tests/support/DrawnInk.h"
 #include "tests/support/GridScrollBar.h"
 #include "tests/support/KilledChild.h"
+#include "tests/document/SpanningKill.h"
+#include "platform/ui/CollectedMessages.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/support/ReadingOrder.h"
 #include "tests/support/RefusedWrites.h"
@@ -1670,6 +1674,62 @@ TEST_F(SourceAndTargetViewTest, TheConceptMenuShowsItsOccurrencesAndEditsAShared
     EXPECT_EQ(m_doc->SourceConceptGlosses[1].GetAt(famine), u"lack of food");
     EXPECT_EQ(CellText(view->GetConceptsGrid(), famine, 3), u"lack of food");
     EXPECT_EQ(Reloaded()->SourceConceptGlosses[1].GetAt(famine), u"lack of food");
+}
+
+// "Edit this Concept's Gloss, Comment, and Brief Gloss" on the second land,
+// with Kala in the folder and Aari away: every project, opened afresh, shows
+// each concept beside the mapping it had, nothing said or kept aside.
+TEST_F(SourceAndTargetViewTest, AConceptsGlossEditedFromItsMenuKeepsEveryProjectsMappingsBesideTheirConcepts)
+{
+    namespace fs = std::filesystem;
+    const std::string dir = m_folder.Path().ToUtf8();
+    const std::vector<std::string> projects{"English.mdb", "Kala.mdb", "Aari.mdb"};
+    for (const char* copy : {"Kala.mdb", "Aari.mdb"})
+        m_folder.CopyBuilt("English.mdb", copy);
+    spanning_kill::LabelNounMappingsOf(dir, projects);
+    auto openEach = [&](const std::function<void(const std::string&, CQM1Doc&, const std::vector<CString>&)>& look) {
+        for (const std::string& project : projects) {
+            {
+                CCollectedMessages said;
+                CQM1Doc doc;
+                EXPECT_TRUE(spanning_kill::OpenProject(doc, CString::FromUtf8(project.substr(0, project.size() - 4))));
+                look(project, doc, said.Texts());
+            }
+            CDaoDatabase::ReleaseAllConnections();
+        }
+    };
+    // Each opened once, so that it keeps its concepts.
+    openEach([](const std::string&, CQM1Doc&, const std::vector<CString>&) {});
+    const std::string labels = spanning_kill::NounMappings(dir, "English.mdb");
+    fs::rename(dir + "/Aari.mdb", dir + "/Aari.away");
+
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int land = NounIndex(u"land", 1);
+    ASSERT_EQ(m_doc->SourceConceptGlosses[1].GetAt(land), u"ground, soil");
+    m_script.ClearMessages();
+    AnswerGloss(u"earth, dirt");
+    ChooseFromMenu(*view->GetConceptsGrid().GetGrid(), land, 3, ID_ST_CONCEPT_GLOSS);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(CellText(view->GetConceptsGrid(), land, 3), u"earth, dirt");
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(land), u"m-land|ground, soil");
+    CloseFrame();
+    m_doc.reset();
+    CDaoDatabase::ReleaseAllConnections();
+    fs::rename(dir + "/Aari.away", dir + "/Aari.mdb");
+
+    openEach([&](const std::string& project, CQM1Doc& doc, const std::vector<CString>& said) {
+        SCOPED_TRACE(project);
+        EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+        EXPECT_EQ(doc.SourceConceptGlosses[1].GetAt(land), u"earth, dirt");
+        EXPECT_EQ(doc.SourceConceptMappings[1].GetAt(land), u"m-land|ground, soil");
+        EXPECT_EQ(doc.SourceConceptMappings[1].GetAt(land - 1), u"m-land|country, territory");
+    });
+    for (const std::string& project : projects) {
+        EXPECT_EQ(spanning_kill::NounMappings(dir, project), labels) << project;
+        const std::string aside = killed_child::Query(dir + "/" + project, "SELECT Roots FROM SetAsideMappings");
+        EXPECT_TRUE(aside == "<cannot read>" || aside.empty()) << project << ": " << aside;
+    }
 }
 
 TEST_F(SourceAndTargetViewTest, AVerbsArgumentStructureExamplesAndExhaustiveListAreEditedFromItsMenu)

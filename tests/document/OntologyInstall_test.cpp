@@ -300,10 +300,10 @@ TEST_F(NewOntology, NoFileNoOrCancelLeaveEverythingAsItWas)
 TEST_F(NewOntology, AProjectThatAlreadyFollowsTheNewOntologyIsNotMovedAgain)
 {
     // As an earlier version left an installation whose rename failed: the
-    // project was remapped and stamped, the installed ontology is still the
-    // old one. It stands beside the new concepts as its rows stand, a row
-    // for each.
-    folder.Write(Project("English.mdb", "2", false, NounMappings));
+    // project was remapped (a row for each new concept) and stamped, the
+    // installed ontology is still the old one. Its version says it took the
+    // new ontology's move: it stands beside the new concepts as it is.
+    folder.Write(Project("English.mdb", "2", false, NounMappings + "    \"\", \"\", \"\", 0, \"\", \"\", \"\", \"\"\n"));
     std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Tok Pisin.mdb");
     EXPECT_EQ(UpdateAtStartUp(), std::vector<CString>{BackupWarning});
     EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),

@@ -137,17 +137,29 @@ std::vector<CString> StartOnEnglish(const std::string& dir)
     return said;
 }
 
-class InstallationKill : public spanning_kill::DemoFolderTest {};
+class InstallationKill : public spanning_kill::DemoFolderTest {
+protected:
+    void KilledChild()
+    {
+        if (!std::getenv(KillAt))
+            GTEST_SKIP() << "run by the test below";
+        Prepare(dir);
+        killed_child::RunWatchedEverywhere(KillAt, Report, dir,
+                                           [](const std::string& f) { return spanning_kill::Joined(Contents(f)); },
+                                           [] { Install(); });
+    }
+    void FailedWriteAtEveryEvent();
+};
 
-TEST_F(InstallationKill, KilledChild)
-{
-    if (!std::getenv(KillAt))
-        GTEST_SKIP() << "run by the test below";
-    Prepare(dir);
-    killed_child::RunWatchedEverywhere(KillAt, Report, dir,
-                                       [](const std::string& f) { return spanning_kill::Joined(Contents(f)); },
-                                       [] { Install(); });
-}
+// The same start when it is the first after updating the program: the
+// projects are as the earlier version left them.
+class EarlierInstallationKill : public InstallationKill {
+protected:
+    EarlierInstallationKill() { earlierProjects = true; }
+};
+
+TEST_F(InstallationKill, KilledChild) { KilledChild(); }
+TEST_F(EarlierInstallationKill, KilledChild) { KilledChild(); }
 
 TEST(InstallationKillLater, NextStartChild)
 {
@@ -157,12 +169,12 @@ TEST(InstallationKillLater, NextStartChild)
     StartOnEnglish(left);
 }
 
-TEST(InstallationKillLater, AKillAnywhereIsFinishedByTheNextStartWithNothingLost)
+void KillAnywhere(const char* childName)
 {
     if (std::getenv(KillAt) || std::getenv(StartFolder))
         return;
     spanning_kill::Test test;
-    test.childName = "InstallationKill.KilledChild";
+    test.childName = childName;
     test.killVariable = KillAt;
     test.reportVariable = Report;
     test.laterName = "InstallationKillLater.NextStartChild";
@@ -180,10 +192,23 @@ TEST(InstallationKillLater, AKillAnywhereIsFinishedByTheNextStartWithNothingLost
     spanning_kill::ExpectWholeAfterEveryKill(test);
 }
 
+TEST(InstallationKillLater, AKillAnywhereIsFinishedByTheNextStartWithNothingLost)
+{
+    KillAnywhere("InstallationKill.KilledChild");
+}
+
+TEST(EarlierInstallationKillLater, AKillAnywhereIsFinishedByTheNextStartWithNothingLost)
+{
+    KillAnywhere("EarlierInstallationKill.KilledChild");
+}
+
 // A write or a commit refused at each event of the same start: what it
 // could not do is said, every database is old or new, and the next start
 // leaves everything as a whole installation does.
-TEST_F(InstallationKill, AFailedWriteAtEveryEventIsFinishedByTheNextStart)
+TEST_F(InstallationKill, AFailedWriteAtEveryEventIsFinishedByTheNextStart) { FailedWriteAtEveryEvent(); }
+TEST_F(EarlierInstallationKill, AFailedWriteAtEveryEventIsFinishedByTheNextStart) { FailedWriteAtEveryEvent(); }
+
+void InstallationKill::FailedWriteAtEveryEvent()
 {
     const std::string start = dir + "/start";
     fs::create_directories(start);

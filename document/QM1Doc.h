@@ -1065,14 +1065,13 @@ public:
     // The same, of one source only ("" for every source).
     CString LackedChangeOf(const CString& project, const CString& onlySource);
     // The project moved to its lexicons' concepts (AlignMappingTables). One
-    // of an earlier version (no concepts kept) is first brought forward, in
-    // the same transaction, by the ontology's and the lexicons' table
-    // "ChangeLog" and its own marks of the changes it took: every change of
-    // the log it lacks, in order; a new ontology's move only from the version
-    // it follows. TRUE when it stands beside its concepts; otherwise
-    // `lacking` says what it cannot take, or MisalignedTable which table
-    // lost rows. Quietly, nothing is said and a new ontology's move waits for
-    // the project's opening.
+    // of an earlier version (no concepts kept) is first told, in the same
+    // transaction, which concepts its rows stood beside by the ontology's and
+    // the lexicons' table "ChangeLog" (in the order its rows were written)
+    // and its own marks and version (KeepConceptsByHistory). TRUE when it
+    // stands beside its concepts; otherwise `lacking` says what it cannot
+    // take, or MisalignedTable which table lost rows. Quietly, nothing is
+    // said but what is kept aside.
     // `changed` is set when a row moved.
     // `unreadable` is set when a log that cannot be read keeps it back;
     // `asItStands` when the project cannot take the change it lacks as it
@@ -1226,7 +1225,8 @@ public:
     // The remap of a category from the document's lists (the installed
     // ontology's concepts) to the new ontology's; FALSE when there is none.
     BOOL MatchNewOntologyCategory(int category, OntologyCategoryRemap& remap);
-    // Every category's remap as kept in a pending row, and read back (FALSE
+    // Every category's remap as kept in the log's row of a new ontology
+    // (the concepts it replaced and those it brought), and read back (FALSE
     // for a text that holds no sound remap).
     static CString OntologyRemapText(const std::vector<OntologyCategoryRemap>& remaps);
     static BOOL ReadOntologyRemapText(const CString& text, std::vector<OntologyCategoryRemap>& remaps);

@@ -1,8 +1,9 @@
 // The change log: every change across projects kept in its source, for good
-// and in order, for the projects of an earlier version to be brought forward
-// by; the marks of the changes a database took, which an earlier version's
-// projects and a rule group's rename go by; and the gate that moves a project
-// to its lexicons' concepts before it is opened or read.
+// and in the order its rows were written, for the projects of an earlier
+// version to tell by which concepts their rows stood beside; the marks of
+// the changes a database took, which an earlier version's projects and a
+// rule group's rename go by; and the gate that moves a project to its
+// lexicons' concepts before it is opened or read.
 #include "document/QM1Doc.h"
 #include "document/SpanningChangeRows.h"
 #include "document/KeptConcepts.h"

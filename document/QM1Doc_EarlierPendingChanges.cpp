@@ -506,9 +506,11 @@ BOOL CQM1Doc::KeepConceptsByHistory(const EarlierHistory& history, const CString
             // went by a history that is not this one.
             const auto firstLacked = std::find(taken.begin(), taken.end(), false);
             const auto laterTaken = std::find(firstLacked, taken.end(), true);
+            const std::size_t lackedFrom = static_cast<std::size_t>(firstLacked - taken.begin());
             if (laterTaken != taken.end()) {
-                const SpanningChange& lacked = read.log[moving[static_cast<std::size_t>(firstLacked - taken.begin())]].row.change;
-                const SpanningChange& took = read.log[moving[static_cast<std::size_t>(laterTaken - taken.begin())]].row.change;
+                const SpanningChange& lacked = read.log[moving[lackedFrom]].row.change;
+                const SpanningChange& took =
+                    read.log[moving[static_cast<std::size_t>(laterTaken - taken.begin())]].row.change;
                 HistoryUnaccounted.Format(u"%s took %s without %s, which was made before it", table.GetString(),
                                           ChangeInWords(read.source, took).GetString(),
                                           ChangeInWords(read.source, lacked).GetString());
@@ -517,7 +519,7 @@ BOOL CQM1Doc::KeepConceptsByHistory(const EarlierHistory& history, const CString
             // What the project lacks is judged in its order, then undone
             // from the concepts as they now stand, the last first.
             bool ontologyJudged = false;
-            for (std::size_t k = static_cast<std::size_t>(firstLacked - taken.begin()); k < moving.size(); ++k) {
+            for (std::size_t k = lackedFrom; k < moving.size(); ++k) {
                 const std::size_t at = moving[k];
                 const LoggedChange& entry = read.log[at];
                 const SpanningChange& c = entry.row.change;
@@ -530,7 +532,8 @@ BOOL CQM1Doc::KeepConceptsByHistory(const EarlierHistory& history, const CString
                                                    marks.held.end(), true) != marks.held.end();
                 if (byMarkAlone && (marks.damaged || markedLater))
                     return lacks(read.source, c,
-                                 u"its marks of the changes it took are damaged, so it may hold this one already", true);
+                                 u"its marks of the changes it took are damaged, so it may hold this one already",
+                                 true);
                 if (c.kind == SpanningNewOntology && !ontologyJudged) {
                     ontologyJudged = true;
                     if (!follows.IsEmpty() && !entry.fromVersion.IsEmpty() && follows != entry.fromVersion) {
@@ -540,7 +543,7 @@ BOOL CQM1Doc::KeepConceptsByHistory(const EarlierHistory& history, const CString
                     }
                 }
             }
-            for (std::size_t k = moving.size(); k-- > static_cast<std::size_t>(firstLacked - taken.begin());) {
+            for (std::size_t k = moving.size(); k-- > lackedFrom;) {
                 const SpanningChange& c = read.log[moving[k]].row.change;
                 const CString why = ConceptsBefore(c, table, concepts);
                 if (!why.IsEmpty()) {

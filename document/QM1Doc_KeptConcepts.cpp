@@ -1038,8 +1038,9 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
             const bool earlier = !kept_concepts::KeepsConcepts(*CurrentDatabase);
             if (!earlier)
                 UntoldConceptsOf(*CurrentDatabase, *lexicons, &keptAway);
+            const EarlierHistory told = history ? *history : EarlierHistory();
             if ((earlier || !keptAway.empty()) &&
-                (!KeepConceptsByHistory(history ? *history : EarlierHistory(), project, *lexicons, ontology, quiet, earlier ? nullptr : &keptAway) ||
+                (!KeepConceptsByHistory(told, project, *lexicons, ontology, quiet, earlier ? nullptr : &keptAway) ||
                  !OpenDatabase(project)))
                 return FALSE;
             const BOOL rowsMoved = AlignOpenProject(*lexicons, report, version, &shortTable);

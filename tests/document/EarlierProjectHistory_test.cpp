@@ -199,7 +199,8 @@ TEST_F(EarlierProjectHistory, AnInstallationEndsTheSameInTheFolderOrAway)
             const std::string english = Outcome(dir + "/English.mdb");
             EXPECT_EQ(english.substr(0, 4), "2.0\n");
             // The own concept the ontology took is its concept's row, once.
-            EXPECT_EQ(english.find("own:\nbarley|") == std::string::npos, c.added == std::vector<std::string>{"barley"});
+            EXPECT_EQ(english.find("own:\nbarley|") == std::string::npos,
+                      c.added == std::vector<std::string>{"barley"});
             outcomes.push_back(aari + english);
         }
         EXPECT_EQ(outcomes[0], outcomes[1]);
@@ -409,6 +410,50 @@ TEST_F(EarlierProjectHistory, ATableKeptWhileItsLexiconWasAwayIsToldItsConceptsB
         }
         EXPECT_EQ(killed_child::Query(english, "SELECT count(*) FROM SetAsideMappings"), "<cannot read>");
     }
+}
+
+// Update Ontology in the launch dialog, with a release that adds a noun
+// before the eleventh, Aari away: English moves at once, and Aari, opened
+// through Browse from where it was, comes beside the same concepts.
+TEST_F(EarlierProjectHistory, UpdateOntologyBringsAProjectAwayBesideTheChosenConcepts)
+{
+    fs::create_directories(dir + "/downloads");
+    const std::string chosen = dir + "/downloads/Ontology.mdb";
+    fs::copy_file(dir + "/Ontology.mdb", chosen);
+    Execute(chosen, ("DROP TABLE IF EXISTS ChangeLog; DROP TABLE IF EXISTS PendingChanges; " +
+                     MilletBeforeTheEleventh + "; UPDATE OntologyVersion SET Version = '2.0'")
+                        .c_str());
+    fs::create_directories(dir + "/elsewhere");
+    fs::rename(dir + "/Aari.mdb", dir + "/elsewhere/Aari.mdb");
+    std::vector<CString> said;
+    {
+        CTestScript script;
+        script.AnswerFileDialog(CString::FromUtf8(chosen));
+        script.OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY,
+                            [](CDialog& dlg) { CTestScript::Click(dlg, IDC_UPDATE_ONTOLOGY); });
+        script.OnDialog(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) { CTestScript::Click(dlg, IDOK); });
+        CCollectedMessages batch;
+        const std::unique_ptr<CQM1Doc> doc(CQM1Doc::CreateDocument());
+        said = batch.Texts();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_FALSE(Refused(said)) << Said(said);
+    EXPECT_EQ(Lines(spanning_kill::Nouns(dir))[10], "millet|a small grain");
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"millet"}, {"English.mdb"}), "");
+    {
+        CTestScript script;
+        CCollectedMessages batch;
+        {
+            CQM1Doc doc;
+            EXPECT_TRUE(spanning_kill::OpenProject(doc, CString::FromUtf8(dir + "/elsewhere/Aari.mdb")));
+        }
+        said = batch.Texts();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_TRUE(said.empty()) << Said(said);
+    fs::rename(dir + "/elsewhere/Aari.mdb", dir + "/Aari.mdb");
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "millet"), "");
+    EXPECT_EQ(Outcome(dir + "/Aari.mdb").substr(0, 4), "2.0\n");
 }
 
 }  // namespace ZARN_UNITY_ID

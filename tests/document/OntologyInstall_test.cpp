@@ -303,7 +303,8 @@ TEST_F(NewOntology, AProjectThatAlreadyFollowsTheNewOntologyIsNotMovedAgain)
     // project was remapped (a row for each new concept) and stamped, the
     // installed ontology is still the old one. Its version says it took the
     // new ontology's move: it stands beside the new concepts as it is.
-    folder.Write(Project("English.mdb", "2", false, NounMappings + "    \"\", \"\", \"\", 0, \"\", \"\", \"\", \"\"\n"));
+    const std::string newRow = "    \"\", \"\", \"\", 0, \"\", \"\", \"\", \"\"\n";
+    folder.Write(Project("English.mdb", "2", false, NounMappings + newRow));
     std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Tok Pisin.mdb");
     EXPECT_EQ(UpdateAtStartUp(), std::vector<CString>{BackupWarning});
     EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),

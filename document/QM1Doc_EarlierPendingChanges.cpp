@@ -534,9 +534,18 @@ BOOL CQM1Doc::KeepConceptsByHistory(const EarlierHistory& history, const CString
                     return lacks(read.source, c,
                                  u"its marks of the changes it took are damaged, so it may hold this one already",
                                  true);
+                // A release that moves from another version than the one the
+                // project follows, where the log places that version
+                // elsewhere: its rows went by a history not this one. (An
+                // installation of the same concepts leaves no row, so a
+                // version the log does not name tells nothing.)
                 if (c.kind == SpanningNewOntology && !ontologyJudged) {
                     ontologyJudged = true;
-                    if (!follows.IsEmpty() && !entry.fromVersion.IsEmpty() && follows != entry.fromVersion) {
+                    const bool named = std::any_of(read.log.begin(), read.log.end(), [&](const LoggedChange& e) {
+                        return e.row.change.kind == SpanningNewOntology &&
+                               (e.fromVersion == follows || e.row.change.newName == follows);
+                    });
+                    if (named && !entry.fromVersion.IsEmpty() && follows != entry.fromVersion) {
                         why.Format(u"it moves the mappings of ontology version %s, and the project follows version %s",
                                    entry.fromVersion.GetString(), follows.GetString());
                         return lacks(read.source, c, why, true);

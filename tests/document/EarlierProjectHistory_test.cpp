@@ -138,6 +138,7 @@ TEST_F(EarlierProjectHistory, AnInstallationEndsTheSameInTheFolderOrAway)
         std::string change;
         std::vector<std::string> added;  // concepts whose rows are new and empty
         std::string setAside;            // what Aari keeps aside afterwards
+        const char* aariVersion = nullptr;
     } cases[] = {
         {"a noun added before the eleventh", MilletBeforeTheEleventh, {"millet"}, ""},
         {"the same concepts under a new version", "SELECT 1", {}, ""},
@@ -148,6 +149,9 @@ TEST_F(EarlierProjectHistory, AnInstallationEndsTheSameInTheFolderOrAway)
          "kin|relative|m-" + nouns[13] + "\n"},
         {"English's own noun taken in", "INSERT INTO Nouns (Roots, [LN Gloss]) VALUES ('barley', 'cereal grain')",
          {"barley"}, ""},
+        // A release of the same concepts installed before left no row: a
+        // version the log does not name tells nothing.
+        {"a project of a label the log does not name", MilletBeforeTheEleventh, {"millet"}, "", "0.9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,6 +159,9 @@ TEST_F(EarlierProjectHistory, AnInstallationEndsTheSameInTheFolderOrAway)
         for (const bool away : {false, true}) {
             SCOPED_TRACE(away ? "Aari away" : "Aari in the folder");
             PutBack();
+            if (c.aariVersion)
+                Execute(dir + "/Aari.mdb",
+                        (std::string("UPDATE OntologyVersion SET Version = '") + c.aariVersion + "'").c_str());
             Deliver(c.change);
             if (away)
                 Away();

@@ -254,9 +254,9 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     // ontology's; a repeat of a stopped installation writes it again only
     // when missing.
     if (!LogNewOntologyMove()) {
-        AfxMessageBox(u"The new ontology has not been installed yet, because not every target language database "
-                      u"could be updated.  Your Ontology.mdb has not been changed; the update will be completed at "
-                      u"the next start.");
+        AfxMessageBox(u"The new ontology has not been installed yet, because the concepts it replaces could not be "
+                      u"kept in its change log for the target language databases not updated now.  Your "
+                      u"Ontology.mdb has not been changed; the update will be completed at the next start.");
         CurrentSourceTextType = sourceTextType;
         OntologyDatabaseName = ontologyDatabase;
         return;

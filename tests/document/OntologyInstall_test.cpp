@@ -313,8 +313,9 @@ TEST_F(NewOntology, AProjectThatAlreadyFollowsTheNewOntologyIsNotMovedAgain)
 }
 
 const CString NotInstalledYet =
-    u"The new ontology has not been installed yet, because not every target language database could be updated.  "
-    u"Your Ontology.mdb has not been changed; the update will be completed at the next start.";
+    u"The new ontology has not been installed yet, because the concepts it replaces could not be kept in its change "
+    u"log for the target language databases not updated now.  Your Ontology.mdb has not been changed; the update "
+    u"will be completed at the next start.";
 
 // Every message of a step, answered as their first button answers them.
 std::vector<CString> Said(const std::function<void()>& step)

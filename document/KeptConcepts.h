@@ -106,15 +106,20 @@ void SetAside(CDaoDatabase& db, const CString& mappingTable, const ConceptIdenti
 // these lexicons' tables stands beside ("" when they can): a table with rows
 // keeps no list (or a NULL one), or its list does not fit its own digest or
 // holds a line that cannot be read. The tables marked when the project first
-// kept its concepts, their lexicon away, go to `asTheyStand`.
+// kept its concepts, their lexicon away, go to `keptAway`: their history
+// tells their concepts.
 CString UntoldConceptsOf(CDaoDatabase& db, const LexiconConcepts& lexicons,
-                         std::vector<CString>* asTheyStand = nullptr);
+                         std::vector<CString>* keptAway = nullptr);
 
-// Every table of the open project given the first concepts of its lexicon, as
-// many as it has rows: the project is taken as standing beside them. A table
-// whose lexicon is not among them (its file away, its table unreadable) is
-// marked to be taken so once its lexicon is back.
+// Every table of a new project given the first concepts of its lexicon, as
+// many as it has rows: it is made standing beside them. A table whose lexicon
+// is not among them is marked as MarkTablesOfLexiconsAway marks it.
 void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons);
+
+// Every table of the open project with rows whose lexicon is not among these
+// (its file away, its table unreadable) marked so, in the caller's
+// transaction: its history tells its concepts once its lexicon is back.
+void MarkTablesOfLexiconsAway(CDaoDatabase& db, const LexiconConcepts& lexicons);
 
 // One table of the open project given the first concepts of its lexicon,
 // as many as it has rows, in the caller's transaction.

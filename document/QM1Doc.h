@@ -1001,11 +1001,6 @@ public:
     // old mappings (said) and is moved at its opening. FALSE when a project
     // could not be updated (said); those are added to `refused` when given.
     BOOL UpdateAllTargetDatabasesForOntology(std::vector<CString>* refused = nullptr);
-    // Every project of an earlier version in the folder brought forward by
-    // its history beside the installed ontology's concepts, before a new
-    // ontology is put in place; the ones that could not be are added to
-    // `behind`.
-    void BringEarlierProjectsForward(std::vector<CString>* behind);
 
     // ---- Changes that span databases ---------------------------------------
     // A change of the ontology (or of a Hebrew or Greek lexicon) that other
@@ -1074,14 +1069,13 @@ public:
     // The same, of one source only ("" for every source).
     CString LackedChangeOf(const CString& project, const CString& onlySource);
     // The project moved to its lexicons' concepts (AlignMappingTables). One
-    // of an earlier version (no concepts kept) is first brought forward, in
-    // the same transaction, by the ontology's and the lexicons' table
-    // "ChangeLog" and its own marks of the changes it took: every change of
-    // the log it lacks, in order; a new ontology's move only from the version
-    // it follows. TRUE when it stands beside its concepts; otherwise
-    // `lacking` says what it cannot take, or MisalignedTable which table
-    // lost rows. Quietly, nothing is said and a new ontology's move waits for
-    // the project's opening.
+    // of an earlier version (no concepts kept) is first told, in the same
+    // transaction, which concepts its rows stood beside by the ontology's and
+    // the lexicons' table "ChangeLog" (in the order its rows were written)
+    // and its own marks and version (KeepConceptsByHistory). TRUE when it
+    // stands beside its concepts; otherwise `lacking` says what it cannot
+    // take, or MisalignedTable which table lost rows. Quietly, nothing is
+    // said but what is kept aside.
     // `changed` is set when a row moved.
     // `unreadable` is set when a log that cannot be read keeps it back;
     // `asItStands` when the project cannot take the change it lacks as it
@@ -1094,16 +1088,27 @@ public:
     BOOL TakeLoggedChangesOf(const std::vector<spanning_rows::SourceLog>* logs, const CString& project, BOOL quiet,
                              CString* lacking, BOOL* changed, CString* unreadable, BOOL* asItStands,
                              const std::vector<kept_concepts::LexiconList>* lexicons = nullptr);
-    // What a project of an earlier version lacks of the log, taken by its
-    // marks, once, in the caller's transaction, before it keeps its concepts
-    // (as TakeLoggedChangesOf).
-    BOOL TakeEarlierHistoryOf(const std::vector<spanning_rows::SourceLog>* logs, const CString& project, BOOL quiet,
-                              CString* lacking, BOOL* changed, CString* unreadable, BOOL* asItStands);
-    // A table of the open project, brought forward by an earlier version's
-    // history, that the history does not account for, in words ("" when
-    // every table fits): an ontology table short of the ontology's concepts,
-    // or one longer where its marks name changes made elsewhere.
-    CString UnaccountedTableOf(const std::vector<kept_concepts::LexiconList>& lexicons, const CString& ontology);
+    // What bringing a project of an earlier version forward reads (the
+    // logs, read once for a walk; read anew when not given) and tells when
+    // its history cannot say: the change it lacks or cannot be judged by, a
+    // log that cannot be read, and whether no waiting mends it.
+    struct EarlierHistory {
+        const std::vector<spanning_rows::SourceLog>* logs = nullptr;
+        CString* lacking = nullptr;
+        CString* unreadable = nullptr;
+        BOOL* asItStands = nullptr;
+    };
+    // The concepts each mapping table of a project of an earlier version
+    // stood beside, told by its history (the logs and the marks and version
+    // it was left with: the changes it lacks undone from its lexicons'
+    // concepts as they stand), kept beside the tables in the caller's
+    // transaction; only the tables named, when named (those kept while their
+    // lexicon was away). Nothing is kept and FALSE returned when the history
+    // cannot say (HistoryUnaccounted says why where no change does): the
+    // project is then left as it is.
+    BOOL KeepConceptsByHistory(const EarlierHistory& history, const CString& project,
+                               const std::vector<kept_concepts::LexiconList>& lexicons, const CString& ontology,
+                               BOOL quiet, const std::vector<CString>* onlyTables = nullptr);
     // Whether any source keeps a change in its log.
     BOOL HasLoggedChanges();
     // The last change of the logs that moved a mapping table a project that
@@ -1112,9 +1117,6 @@ public:
     // The ontology file a project reads (its OntologySourceDB: an archived
     // copy, or the installed Ontology.mdb), by its file name.
     CString OntologyOfProject(const CString& project);
-    // Whether the project follows another ontology version than the
-    // installed one (a new one whose installation has not ended).
-    BOOL FollowsAnotherOntology(const CString& project);
     // A new project starts beside every concept of every lexicon.
     BOOL KeepConceptsOfNewProject(const CString& project);
     // The mapping table that kept the last alignment back, in words: it has
@@ -1150,19 +1152,16 @@ public:
     // lexicon's, in order, moved to them by matching, in one transaction:
     // a concept the table lacks gets an empty row, and a row holding a
     // mapping whose concept is gone is set aside and named once. A project
-    // of an earlier version (no kept concepts) is taken as standing beside
-    // its lexicons' concepts. FALSE after a message; TRUE for a project that
+    // of an earlier version (no kept concepts) is first told its concepts by
+    // its history (KeepConceptsByHistory). FALSE after a message; TRUE for a
+    // project that
     // is not there. Lexicons read by the caller may be given.
     // Quiet, a failure is not said (the opening says it); what is set aside
     // always is. The project then follows the installed ontology's version.
     // A table with fewer rows than the concepts it keeps keeps the project
-    // as it was (MisalignedTable says which). `bringForward`, where given,
-    // runs first in the same transaction: FALSE undoes it all, and
-    // KeepHistoryOnly keeps what it did without the move.
-    static constexpr BOOL KeepHistoryOnly = 2;
+    // as it was (MisalignedTable says which).
     BOOL AlignMappingTables(const CString& project, const std::vector<kept_concepts::LexiconList>* lexicons = nullptr,
-                            BOOL* moved = nullptr, BOOL quiet = FALSE,
-                            const std::function<BOOL()>& bringForward = {});
+                            BOOL* moved = nullptr, BOOL quiet = FALSE, const EarlierHistory* history = nullptr);
     // The same on the open project, in the caller's transaction; the
     // sentences of what was set aside or came back are added to `report`.
     // A move also takes in the project's own concepts that the lexicons now
@@ -1219,7 +1218,6 @@ public:
     // The current project moved to the installed ontology's concepts
     // (AlignMappingTables); FALSE when it was undone by a failure (said).
     BOOL UpdateTargetDatabaseForOntology();
-    void ApplyNewOntologyToCategory(int category);
     // How one category's mapping rows follow a new ontology: each old
     // concept's new row (-1 for none), with the names its messages give.
     struct OntologyCategoryRemap {
@@ -1231,20 +1229,15 @@ public:
     // The remap of a category from the document's lists (the installed
     // ontology's concepts) to the new ontology's; FALSE when there is none.
     BOOL MatchNewOntologyCategory(int category, OntologyCategoryRemap& remap);
-    // The project's mapping rows of the category moved as the remap says
-    // (records: the old rows' mapping records); FALSE after a message.
-    BOOL RemapCategoryMappings(const OntologyCategoryRemap& remap, const std::vector<CString>& records);
-    // Every category's remap as kept in a pending row, and read back (FALSE
+    // Every category's remap as kept in the log's row of a new ontology
+    // (the concepts it replaced and those it brought), and read back (FALSE
     // for a text that holds no sound remap).
     static CString OntologyRemapText(const std::vector<OntologyCategoryRemap>& remaps);
     static BOOL ReadOntologyRemapText(const CString& text, std::vector<OntologyCategoryRemap>& remaps);
-    // A project that could not take the new ontology takes it from its
-    // pending row: every category's rows and the version, in the caller's
-    // transaction; FALSE after a message.
-    BOOL ApplyPendingOntology(const CString& project, const CString& remapText, const CString& version);
-    // The new ontology's pending row for the projects that could not take it
-    // (none: no row), in place of any earlier one; FALSE after a message.
-    BOOL KeepOntologyPendingFor(const std::vector<CString>& projects);
+    // The new ontology's move, with the concepts it replaces, written into
+    // the log it carries (CarryChangeLogInto); FALSE when the concepts could
+    // not be read or the row not written (said).
+    BOOL LogNewOntologyMove();
     // The installed ontology's change log carried into `database` (the new
     // ontology, before its rename), then the new ontology's move from
     // fromVersion logged once; the same version again logs nothing.
@@ -1668,9 +1661,6 @@ public:
     // Reads the mapping table of a category into the mappings of the
     // concepts that are not the project's own (row n to the n-th of them).
     void LoadTargetMappings(int category);
-    // Row n's whole MappingRecord (its fields joined by "~!~") into concept
-    // n's mapping list; used while a new ontology is applied.
-    void LoadConceptMappings(int category);
     // Stores a concept's list in the project, then in memory; FALSE, memory
     // unchanged, when it was not stored.
     BOOL SetConceptMappings(int category, int conceptIndex, CString list);

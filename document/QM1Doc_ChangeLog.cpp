@@ -1,8 +1,9 @@
 // The change log: every change across projects kept in its source, for good
-// and in order, for the projects of an earlier version to be brought forward
-// by; the marks of the changes a database took, which an earlier version's
-// projects and a rule group's rename go by; and the gate that moves a project
-// to its lexicons' concepts before it is opened or read.
+// and in the order its rows were written, for the projects of an earlier
+// version to tell by which concepts their rows stood beside; the marks of
+// the changes a database took, which an earlier version's projects and a
+// rule group's rename go by; and the gate that moves a project to its
+// lexicons' concepts before it is opened or read.
 #include "document/QM1Doc.h"
 #include "document/SpanningChangeRows.h"
 #include "document/KeptConcepts.h"
@@ -214,20 +215,12 @@ BOOL CQM1Doc::TakeLoggedChangesOf(const std::vector<spanning_rows::SourceLog>* l
     if (!ProjectFileThere(project))
         return TRUE;
     // A project that keeps its concepts is moved to its lexicons' concepts,
-    // whatever happened to it; one of an earlier version is brought forward
-    // once by the log and its marks, then keeps them, in one transaction.
-    std::function<BOOL()> bringForward;
-    if (!KeepsConcepts(project))
-        bringForward = [&]() -> BOOL {
-            if (!TakeEarlierHistoryOf(logs, project, quiet, lacking, changed, unreadable, asItStands))
-                return FALSE;
-            // One that follows another ontology than the installed one (a
-            // new one whose installation has not ended) stands beside
-            // neither yet: the installation gives it its concepts.
-            return FollowsAnotherOntology(project) ? KeepHistoryOnly : TRUE;
-        };
+    // whatever happened to it; one of an earlier version is told its
+    // concepts by the log and its marks first, then moved the same way, in
+    // one transaction.
     BOOL moved = FALSE;
-    if (!AlignMappingTables(project, lexicons, &moved, quiet, bringForward)) {
+    const EarlierHistory history{logs, lacking, unreadable, asItStands};
+    if (!AlignMappingTables(project, lexicons, &moved, quiet, &history)) {
         // Named by the change of the log it has not had, where there is one.
         if (lacking && lacking->IsEmpty()) {
             *lacking = LackedChangeOf(project, CString());
@@ -281,22 +274,6 @@ CString CQM1Doc::UntakenChangeOf(const CString& project, const std::vector<spann
     return named;
 }
 
-BOOL CQM1Doc::FollowsAnotherOntology(const CString& project)
-{
-    const CString ontology = OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb") : OntologyDatabaseName;
-    try {
-        const CString follows = OpenDatabase(project) ? kept_concepts::VersionOf(*CurrentDatabase) : CString();
-        if (ontology.Find(u'/') < 0 && !follows.IsEmpty() && ProgramFileThere(DatabaseFileName(ontology)) &&
-            OpenDatabase(ontology)) {
-            const CString installed = kept_concepts::VersionOf(*CurrentDatabase);
-            return !installed.IsEmpty() && installed != follows;
-        }
-    } catch (const CDaoException&) {
-        // A version that cannot be read tells nothing: the concepts do.
-    }
-    return FALSE;
-}
-
 BOOL CQM1Doc::KeepConceptsOfNewProject(const CString& project)
 {
     // A project made from the template gets one blank row for each concept
@@ -306,6 +283,7 @@ BOOL CQM1Doc::KeepConceptsOfNewProject(const CString& project)
     return ChangeDatabaseAtOnce(project, [&] {
         try {
             CString report;
+            kept_concepts::KeepAsTheyStand(*CurrentDatabase, lexicons);
             AlignOpenProject(lexicons, report);
             return TRUE;
         } catch (const CDaoException& e) {

@@ -2,8 +2,8 @@
 // opening under this one: a source's table of inserted rows still to reach
 // projects and the changes of the projects it kept as pending rows, taken
 // into the change log; and a project's marks of the changes it took, by
-// which a project that keeps no concepts yet is brought forward through the
-// log once, before it keeps them.
+// which the log tells a project that keeps no concepts yet which concepts
+// its rows stood beside, once, before anything moves it.
 #include "document/QM1Doc.h"
 #include "document/SpanningChangeRows.h"
 #include "document/KeptConcepts.h"
@@ -182,10 +182,6 @@ bool MarksDamaged(CDaoDatabase& db, const CString& source)
     return false;
 }
 
-// The step a project takes for a change of the log it has no mark of; why
-// it cannot take it, when it cannot.
-enum class LoggedStep { MarkOnly, Apply, Cannot };
-
 // Whether a row of an earlier version leaves the project out: it names the
 // projects that lacked it, and the others had it.
 bool LeavesOut(CQM1Doc& doc, const CString& project, const LoggedChange& entry, bool& cannot)
@@ -208,27 +204,6 @@ bool LeavesOut(CQM1Doc& doc, const CString& project, const LoggedChange& entry, 
             return true;
     }
     return false;
-}
-
-LoggedStep StepFor(CQM1Doc& doc, const CString& project, const LoggedChange& entry, CString& why)
-{
-    const CQM1Doc::SpanningChange& c = entry.row.change;
-    if (!doc.OpenDatabase(project))
-        return LoggedStep::Cannot;
-    if (c.kind == CQM1Doc::SpanningInsertRow || c.kind == CQM1Doc::SpanningPermuteRows)
-        return DatabaseHasTable(*doc.CurrentDatabase, c.table) ? LoggedStep::Apply
-                                                               : LoggedStep::MarkOnly;  // nothing there follows it
-    // A new ontology moves the rows of the ontology it starts from only; a
-    // project that follows the new one already has its rows in place.
-    const CString follows = doc.ReadOntologyVersion(project);
-    if (!follows.IsEmpty() && follows == c.newName && c.newName != entry.fromVersion)
-        return LoggedStep::MarkOnly;
-    if (!follows.IsEmpty() && !entry.fromVersion.IsEmpty() && follows != entry.fromVersion) {
-        why.Format(u"it moves the mappings of ontology version %s, and the project follows version %s",
-                   entry.fromVersion.GetString(), follows.GetString());
-        return LoggedStep::Cannot;
-    }
-    return doc.OpenDatabase(project) ? LoggedStep::Apply : LoggedStep::Cannot;
 }
 
 // What the project's marks say of the change at `at` of a source's log.
@@ -254,60 +229,6 @@ MarksOfLog ReadMarksOf(CDaoDatabase& db, const SourceLog& read)
     }
     marks.damaged = marks.damaged || MarksDamaged(db, read.source);
     return marks;
-}
-
-// The step for the change at `at` of the log that the project has no mark
-// of: a damaged change is named (when told to) and keeps the project back,
-// and a change that goes by its mark alone is not taken by a project whose
-// marks cannot be trusted to show it lacks it.
-LoggedStep JudgeLogged(CQM1Doc& doc, const CString& project, const SourceLog& read, std::size_t at,
-                       const MarksOfLog& marks, bool name, CString& why)
-{
-    const LoggedChange& entry = read.log[at];
-    const CQM1Doc::SpanningChange& c = entry.row.change;
-    bool cannot = false;
-    if (LeavesOut(doc, project, entry, cannot))
-        return LoggedStep::MarkOnly;
-    if (cannot)
-        return LoggedStep::Cannot;
-    PendingRow judged = entry.row;
-    judged.targets = {{project}};
-    const CString damage = DamageOf(doc, read.source, judged);
-    if (!damage.IsEmpty()) {
-        if (name)
-            NameDamageOnce(doc, read.source, c, FilesOf(entry.row.targets), damage);
-        why = damage;
-        return LoggedStep::Cannot;
-    }
-    // A change of every project goes by its mark alone.
-    const bool byMarkAlone =
-        entry.row.targets.empty() && (c.kind == CQM1Doc::SpanningInsertRow || c.kind == CQM1Doc::SpanningPermuteRows);
-    const bool laterHeld = static_cast<long>(at) <= marks.heldThrough ||
-                           std::find(marks.held.begin() + static_cast<std::ptrdiff_t>(at) + 1, marks.held.end(),
-                                     true) != marks.held.end();
-    if (byMarkAlone && (marks.damaged || laterHeld)) {
-        why = u"its marks of the changes it took are damaged, so it may hold this one already";
-        return LoggedStep::Cannot;
-    }
-    return StepFor(doc, project, entry, why);
-}
-
-// When a change was logged, by its token ("…-<time in hex>"); 0 when the
-// token does not tell.
-unsigned long long TimeOfToken(const CString& token)
-{
-    const int dash = token.ReverseFind(u'-');
-    if (dash < 0 || dash + 1 >= token.GetLength())
-        return 0;
-    unsigned long long time = 0;
-    for (int i = dash + 1; i < token.GetLength(); ++i) {
-        const char16_t c = token[i];
-        const int digit = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'a' && c <= u'f' ? c - u'a' + 10 : -1;
-        if (digit < 0 || time >> 60)
-            return 0;
-        time = time * 16 + static_cast<unsigned long long>(digit);
-    }
-    return time;
 }
 
 // The source of the logs whose change the open project's marks name and no
@@ -381,139 +302,287 @@ CString spanning_rows::LackedChangeIn(CQM1Doc& doc, const std::vector<SourceLog>
     }
     return CString();
 }
-BOOL CQM1Doc::TakeEarlierHistoryOf(const std::vector<spanning_rows::SourceLog>* logs, const CString& project,
-                                   BOOL quiet, CString* lacking, BOOL* changed, CString* unreadable,
-                                   BOOL* asItStands)
+namespace {
+
+// Whether a source's log tells the history of a mapping table: a lexicon's
+// its own tables', the ontology the project reads its English tables'.
+bool LogTellsTable(const CString& source, const CString& table, const CString& ontology)
 {
-    // Quietly: what the steps would say is dropped; the opening says it.
+    if (table.Find(u"_Mappings_Hebrew") >= 0)
+        return SameDatabase(source, u"HebrewLexicon.mdb");
+    if (table.Find(u"_Mappings_Greek") >= 0)
+        return SameDatabase(source, u"GreekLexicon.mdb");
+    return SameDatabase(source, DatabaseFileName(ontology.IsEmpty() ? CString(u"Ontology.mdb") : ontology));
+}
+
+bool MovesTable(const CQM1Doc::SpanningChange& c, const CString& table)
+{
+    if (c.kind == CQM1Doc::SpanningNewOntology)
+        return table.Find(u"_Mappings_English") >= 0;
+    return (c.kind == CQM1Doc::SpanningInsertRow || c.kind == CQM1Doc::SpanningPermuteRows) &&
+           table.CompareNoCase(c.table) == 0;
+}
+
+// The concepts of a table before a change, from those after it ("" when
+// the change tells them; why not otherwise). A new ontology's row holds the
+// concepts it replaced.
+CString ConceptsBefore(const CQM1Doc::SpanningChange& c, const CString& table,
+                       std::vector<kept_concepts::ConceptIdentity>& concepts)
+{
+    CString why;
+    const long count = static_cast<long>(concepts.size());
+    if (c.kind == CQM1Doc::SpanningInsertRow) {
+        if (c.position < 0 || c.position >= count) {
+            why.Format(u"%s has a concept added at row %ld of its %ld", table.GetString(), c.position, count);
+            return why;
+        }
+        concepts.erase(concepts.begin() + c.position);
+        return why;
+    }
+    if (c.kind == CQM1Doc::SpanningPermuteRows) {
+        std::vector<int> order;
+        if (!ReadOrder(c.rowOrder, order) || !IsRowPermutation(order) || static_cast<long>(order.size()) != count) {
+            why.Format(u"%s was sorted by an order that does not move each of its %ld rows once", table.GetString(),
+                       count);
+            return why;
+        }
+        std::vector<kept_concepts::ConceptIdentity> before(concepts.size());
+        for (std::size_t k = 0; k < order.size(); ++k)
+            before[static_cast<std::size_t>(order[k])] = concepts[k];
+        concepts = std::move(before);
+        return why;
+    }
+    if (c.rowOrder.IsEmpty())
+        return why;  // the same concepts delivered again
+    std::vector<CQM1Doc::OntologyCategoryRemap> remaps;
+    if (!CQM1Doc::ReadOntologyRemapText(c.rowOrder, remaps)) {
+        why.Format(u"the concepts that ontology version %s replaced cannot be read", c.newName.GetString());
+        return why;
+    }
+    const int category = MappingTableCategory(table);
+    for (const CQM1Doc::OntologyCategoryRemap& remap : remaps) {
+        if (remap.category != category)
+            continue;
+        if (remap.newCount != count) {
+            why.Format(u"ontology version %s brought %d concepts to %s, and it has %ld since", c.newName.GetString(),
+                       remap.newCount, table.GetString(), count);
+            return why;
+        }
+        concepts = kept_concepts::IdentitiesOf(remap.names, remap.glosses);
+    }
+    return why;
+}
+
+}  // namespace
+
+BOOL CQM1Doc::KeepConceptsByHistory(const EarlierHistory& history, const CString& project,
+                                    const std::vector<kept_concepts::LexiconList>& lexicons, const CString& ontology,
+                                    BOOL quiet, const std::vector<CString>* onlyTables)
+{
+    // Quietly: what the judging would say is dropped; the opening says it.
     std::unique_ptr<CCollectedMessages> hush;
     if (quiet)
         hush = std::make_unique<CCollectedMessages>();
-    const CString language = CurrentLanguage;
-    BOOL all = TRUE;
-    const std::vector<SourceLog> readNow = logs ? std::vector<SourceLog>() : ReadLogs(*this, OntologyDatabaseName);
+    const std::vector<SourceLog> readNow =
+        history.logs ? std::vector<SourceLog>() : ReadLogs(*this, ontology.IsEmpty() ? OntologyDatabaseName : ontology);
+    const std::vector<SourceLog>& logs = history.logs ? *history.logs : readNow;
+    // Why the history cannot tell: a change the project cannot be judged by
+    // now (it may later), or one that no waiting mends.
+    auto lacks = [&](const CString& source, const SpanningChange& c, const CString& why, bool lasting) {
+        if (history.lacking)
+            *history.lacking = ChangeInWords(source, c) + (why.IsEmpty() ? CString() : u" (" + why + u")");
+        if (history.asItStands && lasting)
+            *history.asItStands = TRUE;
+        return FALSE;
+    };
+    CString follows;
     try {
-        MarksFromElsewhere = OpenDatabase(project)
-                                 ? MarkedElsewhere(*CurrentDatabase, logs ? *logs : readNow, OntologyDatabaseName)
-                                 : CString();
+        if (!OpenDatabase(project))
+            return FALSE;
+        MarksFromElsewhere = MarkedElsewhere(*CurrentDatabase, logs, ontology);
+        follows = kept_concepts::VersionOf(*CurrentDatabase);
     } catch (const CDaoException&) {
-        // Marks that cannot be read tell nothing; the steps below read them.
+        // Marks or a version that cannot be read tell nothing; the marks
+        // are read again below.
         MarksFromElsewhere.Empty();
     }
-    for (const SourceLog& read : logs ? *logs : readNow) {
-        if (!read.unreadable.IsEmpty()) {
-            if (!MayLackUnread(*this, project, read))
-                continue;
-            if (unreadable)
-                *unreadable = UnreadableInWords(read);
-            if (lacking)
-                *lacking = UnreadableInWords(read);
-            all = FALSE;
-            break;
+    // The last new ontology the project's version says it took (an earlier
+    // version kept no mark of an installation it was in).
+    auto takenByVersion = [&](const SourceLog& read) {
+        long at = -1;
+        for (std::size_t k = 0; k < read.log.size() && !follows.IsEmpty(); ++k) {
+            const SpanningChange& c = read.log[k].row.change;
+            if (c.kind == SpanningNewOntology && c.newName == follows && c.newName != read.log[k].fromVersion)
+                at = static_cast<long>(k);
         }
-        const CString& source = read.source;
-        MarksOfLog marks;
-        try {
-            if (!OpenDatabase(project)) {
-                all = FALSE;
-                break;
-            }
-            marks = ReadMarksOf(*CurrentDatabase, read);
-        } catch (const CDaoException& e) {
-            ShowEngineError(u"Couldn't read the record--Exception: ", e);
-            all = FALSE;
-            break;
-        }
-        std::map<CString, unsigned long long> lastTime;
+        return at;
+    };
+    // Every change it lacks is judged first: a damaged one (a kind not
+    // known, a table that is no mapping table, numbers that do not fit) is
+    // named, and keeps the project back, since its rows may have gone by it.
+    for (const SourceLog& read : logs) {
+        if (!read.unreadable.IsEmpty())
+            continue;
+        if (!OpenDatabase(project))
+            return FALSE;
+        const MarksOfLog marks = ReadMarksOf(*CurrentDatabase, read);
+        const long byVersion = takenByVersion(read);
         for (std::size_t at = 0; at < read.log.size(); ++at) {
             const LoggedChange& entry = read.log[at];
             const SpanningChange& c = entry.row.change;
-            if (!IsLoggedKind(c.kind) || marks.held[at])
+            if (!IsLoggedKind(c.kind) || marks.held[at] ||
+                (c.kind == SpanningNewOntology && static_cast<long>(at) <= byVersion))
                 continue;
+            if (onlyTables && std::none_of(onlyTables->begin(), onlyTables->end(),
+                                           [&](const CString& t) { return MovesTable(c, t); }))
+                continue;
+            bool cannot = false;
+            if (LeavesOut(*this, project, entry, cannot))
+                continue;
+            if (cannot)
+                return lacks(read.source, c, CString(), false);
+            PendingRow judged = entry.row;
+            judged.targets = {{project}};
             CString why;
-            LoggedStep step = LoggedStep::Cannot;
-            bool engineFailed = false;
-            // A table's changes are logged in the order they were made: a
-            // row logged after a later one of its table cannot be taken in
-            // its turn.
-            const unsigned long long time = TimeOfToken(c.token);
-            unsigned long long& last = lastTime[c.kind == SpanningNewOntology ? CString() : c.table];
-            if (time != 0 && time < last) {
-                why = u"the change log of " + source + u" holds its changes out of the order they were made in";
-            } else {
-                last = std::max(last, time);
-                try {
-                    step = JudgeLogged(*this, project, read, at, marks, !quiet, why);
-                } catch (const CDaoException& e) {
-                    engineFailed = true;
-                    // A table the change is judged by that cannot be read
-                    // keeps the project back, named at its opening.
-                    why = EngineReason(e);
-                }
+            try {
+                why = DamageOf(*this, read.source, judged);
+            } catch (const CDaoException& e) {
+                return lacks(read.source, c, EngineReason(e), false);
             }
-            if (step == LoggedStep::Cannot || (quiet && step == LoggedStep::Apply && c.kind == SpanningNewOntology)) {
-                if (lacking)
-                    *lacking = ChangeInWords(source, c) + (why.IsEmpty() ? CString() : u" (" + why + u")");
-                if (asItStands && step == LoggedStep::Cannot && !why.IsEmpty() && !engineFailed)
-                    *asItStands = TRUE;
-                all = FALSE;
-                break;
-            }
-            // The change and its mark together, inside the caller's
-            // transaction of the whole first opening.
-            const CString file = SpanningProjectName(project);
-            const BOOL done = ChangeDatabaseAtOnce(file, [&] {
-                try {
-                    if (HasMark(*CurrentDatabase, c.token))
-                        return TRUE;
-                    if (step == LoggedStep::MarkOnly) {
-                        AddMark(*CurrentDatabase, source, c.token);
-                        return TRUE;
-                    }
-                } catch (const CDaoException& e) {
-                    ShowEngineError(UpdateFailure, e);
-                    return FALSE;
-                }
-                const BOOL applied = ApplySpanningChange(*this, source, c, file);
-                if (applied && changed)
-                    *changed = TRUE;
-                return applied;
-            });
-            if (!done) {
-                if (lacking)
-                    *lacking = ChangeInWords(source, c);
-                all = FALSE;
-                break;
-            }
-            marks.held[at] = true;
+            if (why.IsEmpty())
+                continue;
+            if (!quiet)
+                NameDamageOnce(*this, read.source, c, FilesOf(entry.row.targets), why);
+            return lacks(read.source, c, why, true);
         }
-        if (!all)
-            break;
     }
-    CurrentLanguage = language;
-    return all;
-}
-
-CString CQM1Doc::UnaccountedTableOf(const std::vector<kept_concepts::LexiconList>& lexicons, const CString& ontology)
-{
-    // An earlier version kept each ontology table whole, and its history
-    // brings it to the ontology as it stands: a table short of it, or one
-    // longer where the marks name changes made elsewhere, went by changes
-    // this history does not hold. (A Hebrew or Greek table grows row by row
-    // as concepts are mapped, and a new ontology with fewer concepts leaves
-    // the rows past its count.)
-    CDaoDatabase& db = *CurrentDatabase;
+    std::vector<std::pair<CString, std::vector<kept_concepts::ConceptIdentity>>> told;
     for (const kept_concepts::LexiconList& list : lexicons) {
-        if (list.mappingTable.Find(u"_Mappings_English") < 0 || !DatabaseHasTable(db, list.mappingTable))
+        const CString& table = list.mappingTable;
+        if (onlyTables && std::none_of(onlyTables->begin(), onlyTables->end(),
+                                       [&](const CString& t) { return t.CompareNoCase(table) == 0; }))
             continue;
-        const long rows = RowCountOf(db, list.mappingTable);
-        const long concepts = static_cast<long>(list.concepts.size());
-        if ((rows > 0 && rows < concepts) || (rows > concepts && !MarksFromElsewhere.IsEmpty())) {
-            CString why;
-            why.Format(u"%s has %ld rows for the %ld concepts of %s", list.mappingTable.GetString(), rows, concepts,
-                       ontology.GetString());
-            return why;
+        if (!OpenDatabase(project))
+            return FALSE;
+        if (!DatabaseHasTable(*CurrentDatabase, table))
+            continue;
+        const long rows = RowCountOf(*CurrentDatabase, table);
+        std::vector<kept_concepts::ConceptIdentity> concepts = list.concepts;
+        for (const SourceLog& read : logs) {
+            if (rows <= 0 || !LogTellsTable(read.source, table, ontology))
+                continue;
+            if (!read.unreadable.IsEmpty()) {
+                if (!MayLackUnread(*this, project, read))
+                    continue;
+                if (history.unreadable)
+                    *history.unreadable = UnreadableInWords(read);
+                if (history.lacking)
+                    *history.lacking = UnreadableInWords(read);
+                return FALSE;
+            }
+            if (!OpenDatabase(project))
+                return FALSE;
+            const MarksOfLog marks = ReadMarksOf(*CurrentDatabase, read);
+            const long byVersion = takenByVersion(read);
+            // The changes of the table in the order their rows were written,
+            // and whether the project took each.
+            std::vector<std::size_t> moving;
+            std::vector<bool> taken;
+            for (std::size_t at = 0; at < read.log.size(); ++at) {
+                const LoggedChange& entry = read.log[at];
+                if (!IsLoggedKind(entry.row.change.kind) || !MovesTable(entry.row.change, table))
+                    continue;
+                bool held = marks.held[at] ||
+                            (entry.row.change.kind == SpanningNewOntology && static_cast<long>(at) <= byVersion);
+                bool cannot = false;
+                if (!held && LeavesOut(*this, project, entry, cannot))
+                    held = true;
+                if (cannot)
+                    return lacks(read.source, entry.row.change, CString(), false);
+                moving.push_back(at);
+                taken.push_back(held);
+            }
+            // A change taken after one of the same table it lacks: its rows
+            // went by a history that is not this one.
+            const auto firstLacked = std::find(taken.begin(), taken.end(), false);
+            const auto laterTaken = std::find(firstLacked, taken.end(), true);
+            const std::size_t lackedFrom = static_cast<std::size_t>(firstLacked - taken.begin());
+            if (laterTaken != taken.end()) {
+                const SpanningChange& lacked = read.log[moving[lackedFrom]].row.change;
+                const SpanningChange& took =
+                    read.log[moving[static_cast<std::size_t>(laterTaken - taken.begin())]].row.change;
+                HistoryUnaccounted.Format(u"%s took %s without %s, which was made before it", table.GetString(),
+                                          ChangeInWords(read.source, took).GetString(),
+                                          ChangeInWords(read.source, lacked).GetString());
+                return lacks(read.source, lacked, CString(), true);
+            }
+            // What the project lacks is judged in its order, then undone
+            // from the concepts as they now stand, the last first.
+            bool ontologyJudged = false;
+            for (std::size_t k = lackedFrom; k < moving.size(); ++k) {
+                const std::size_t at = moving[k];
+                const LoggedChange& entry = read.log[at];
+                const SpanningChange& c = entry.row.change;
+                CString why;
+                // A change of every project goes by its mark alone: marks
+                // that cannot be trusted may lack that of one it holds.
+                const bool byMarkAlone = entry.row.targets.empty() && c.kind != SpanningNewOntology;
+                const bool markedLater = static_cast<long>(at) <= marks.heldThrough ||
+                                         std::find(marks.held.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                                                   marks.held.end(), true) != marks.held.end();
+                if (byMarkAlone && (marks.damaged || markedLater))
+                    return lacks(read.source, c,
+                                 u"its marks of the changes it took are damaged, so it may hold this one already",
+                                 true);
+                // A release that moves from another version than the one the
+                // project follows, where the log places that version
+                // elsewhere: its rows went by a history not this one. (An
+                // installation of the same concepts leaves no row, so a
+                // version the log does not name tells nothing.)
+                if (c.kind == SpanningNewOntology && !ontologyJudged) {
+                    ontologyJudged = true;
+                    const bool named = std::any_of(read.log.begin(), read.log.end(), [&](const LoggedChange& e) {
+                        return e.row.change.kind == SpanningNewOntology &&
+                               (e.fromVersion == follows || e.row.change.newName == follows);
+                    });
+                    if (named && !entry.fromVersion.IsEmpty() && follows != entry.fromVersion) {
+                        why.Format(u"it moves the mappings of ontology version %s, and the project follows version %s",
+                                   entry.fromVersion.GetString(), follows.GetString());
+                        return lacks(read.source, c, why, true);
+                    }
+                }
+            }
+            for (std::size_t k = moving.size(); k-- > lackedFrom;) {
+                const SpanningChange& c = read.log[moving[k]].row.change;
+                const CString why = ConceptsBefore(c, table, concepts);
+                if (!why.IsEmpty()) {
+                    HistoryUnaccounted = why;
+                    return lacks(read.source, c, CString(), true);
+                }
+            }
         }
+        // An earlier version kept each ontology table whole: one short of
+        // the concepts its history tells, or one longer where its marks name
+        // changes made elsewhere, went by changes this history does not
+        // hold. A Hebrew or Greek table grows row by row as concepts are
+        // mapped.
+        const long count = static_cast<long>(concepts.size());
+        if (table.Find(u"_Mappings_English") >= 0 &&
+            ((rows > 0 && rows < count) || (rows > count && !MarksFromElsewhere.IsEmpty()))) {
+            HistoryUnaccounted.Format(u"%s has %ld rows for the %ld concepts of %s", table.GetString(), rows, count,
+                                      DatabaseFileName(ontology.IsEmpty() ? CString(u"Ontology.mdb") : ontology)
+                                          .GetString());
+            return FALSE;
+        }
+        concepts.resize(static_cast<std::size_t>(std::clamp(rows, 0L, count)));
+        told.emplace_back(table, std::move(concepts));
     }
-    return CString();
+    // Kept in the caller's transaction, with the move that follows.
+    if (!OpenDatabase(project))
+        return FALSE;
+    for (const auto& [table, concepts] : told)
+        kept_concepts::KeepFor(*CurrentDatabase, table, concepts);
+    if (!onlyTables)
+        kept_concepts::MarkTablesOfLexiconsAway(*CurrentDatabase, lexicons);
+    return TRUE;
 }

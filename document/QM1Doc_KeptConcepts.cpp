@@ -380,10 +380,10 @@ CString UnreadableLineOf(const CString& mappingTable, const CString& text)
 
 }  // namespace
 
-CString UntoldConceptsOf(CDaoDatabase& db, const LexiconConcepts& lexicons, std::vector<CString>* asTheyStand)
+CString UntoldConceptsOf(CDaoDatabase& db, const LexiconConcepts& lexicons, std::vector<CString>* keptAway)
 {
-    if (asTheyStand)
-        asTheyStand->clear();
+    if (keptAway)
+        keptAway->clear();
     if (!KeepsConcepts(db))
         return CString();
     struct Kept {
@@ -419,11 +419,10 @@ CString UntoldConceptsOf(CDaoDatabase& db, const LexiconConcepts& lexicons, std:
         if (rows <= 0)
             continue;
         // A table whose lexicon was away when the project first kept its
-        // concepts was never moved since, and stands beside its concepts as
-        // it is.
+        // concepts was never moved since: its history tells its concepts.
         if (found != kept.end() && found->second.digest == LexiconAway) {
-            if (asTheyStand)
-                asTheyStand->push_back(lexicon.mappingTable);
+            if (keptAway)
+                keptAway->push_back(lexicon.mappingTable);
             continue;
         }
         CString why;
@@ -435,10 +434,18 @@ CString UntoldConceptsOf(CDaoDatabase& db, const LexiconConcepts& lexicons, std:
 
 void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons)
 {
+    MarkTablesOfLexiconsAway(db, lexicons);
+    for (const LexiconList& lexicon : lexicons)
+        if (spanning_rows::DatabaseHasTable(db, lexicon.mappingTable))
+            KeepFirstConcepts(db, lexicon);
+}
+
+void MarkTablesOfLexiconsAway(CDaoDatabase& db, const LexiconConcepts& lexicons)
+{
     MakeKeptTable(db);
     // A table with rows whose lexicon could not be read (its file away, its
-    // table unreadable) is marked so, to be taken as it stands once it is
-    // back; an empty one has nothing to take.
+    // table unreadable) is marked so, for its history to tell its concepts
+    // once it is back; an empty one has nothing to tell.
     for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category)
         for (const char16_t* language : {u"English", u"Hebrew", u"Greek"}) {
             const CString table = CQM1Doc::GetSourceCategorySingularName(category) + u"_Mappings_" + language;
@@ -455,9 +462,6 @@ void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons)
             rs.SetFieldValue(u"Digest", CString(LexiconAway));
             rs.Update();
         }
-    for (const LexiconList& lexicon : lexicons)
-        if (spanning_rows::DatabaseHasTable(db, lexicon.mappingTable))
-            KeepFirstConcepts(db, lexicon);
 }
 
 void KeepFirstConcepts(CDaoDatabase& db, const LexiconList& lexicon)
@@ -881,26 +885,21 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
 {
     CDaoDatabase& db = *CurrentDatabase;
     BOOL moved = FALSE;
-    // A project of an earlier version has been brought forward by what it
-    // was left with: its rows stand beside the concepts as they are now.
-    if (!kept_concepts::KeepsConcepts(db)) {
-        KeepAsTheyStand(db, lexicons);
-    } else {
-        // A project that cannot tell which concept a row stands beside is
-        // left as it is, for the caller to say; the tables of a lexicon that
-        // was away when it first kept its concepts are taken as they stand.
-        std::vector<CString> asTheyStand;
-        const CString untold = UntoldConceptsOf(db, lexicons, &asTheyStand);
-        if (!untold.IsEmpty()) {
-            if (shortTable && shortTable->IsEmpty())
-                *shortTable = untold;
-            ConceptsUntold = untold;
-            return FALSE;
-        }
-        for (const CString& table : asTheyStand)
-            for (const LexiconList& lexicon : lexicons)
-                if (lexicon.mappingTable == table)
-                    KeepFirstConcepts(db, lexicon);
+    // A project that cannot tell which concept a row stands beside is left
+    // as it is, for the caller to say: one of an earlier version, or a table
+    // kept while its lexicon was away, is told its concepts by its history
+    // first (AlignMappingTables), never taken as it stands.
+    std::vector<CString> keptAway;
+    CString untold = UntoldConceptsOf(db, lexicons, &keptAway);
+    if (!kept_concepts::KeepsConcepts(db))
+        untold = u"it keeps no list of the concepts of its mappings";
+    else if (untold.IsEmpty() && !keptAway.empty())
+        untold = keptAway.front() + u" keeps no list of its concepts yet";
+    if (!untold.IsEmpty()) {
+        if (shortTable && shortTable->IsEmpty())
+            *shortTable = untold;
+        ConceptsUntold = untold;
+        return FALSE;
     }
     // A table whose kept digest is its lexicon's keeps its concepts: its kept
     // list is read only when the two differ.
@@ -1058,7 +1057,7 @@ BOOL CQM1Doc::KeepsConcepts(const CString& project)
 }
 
 BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<LexiconList>* lexicons, BOOL* moved,
-                                 BOOL quiet, const std::function<BOOL()>& bringForward)
+                                 BOOL quiet, const EarlierHistory* history)
 {
     MisalignedTable.Empty();
     ConceptsUntold.Empty();
@@ -1090,7 +1089,7 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
     // Nothing changed since the project last stood beside these concepts:
     // each table's kept digest is its lexicon's and it has a row for each,
     // and it follows the ontology's version; nothing more is read.
-    if (!bringForward) {
+    {
         try {
             if (OpenDatabase(project) && kept_concepts::KeepsConcepts(*CurrentDatabase)) {
                 const std::map<CString, CString> digests = KeptDigests(*CurrentDatabase);
@@ -1144,19 +1143,23 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
         report.Empty();
         shortTable.Empty();
         ConceptsUntold.Empty();
-        // An earlier version's project is brought forward by its history
-        // first, in the same transaction: a kill leaves it as it was.
-        if (bringForward) {
-            const BOOL forward = bringForward();
-            if (!forward || !OpenDatabase(project))
-                return FALSE;
-            if (forward == KeepHistoryOnly)
-                return TRUE;
-            HistoryUnaccounted = UnaccountedTableOf(*lexicons, ontology);
-            if (!HistoryUnaccounted.IsEmpty())
-                return FALSE;
-        }
         try {
+            // A project of an earlier version, or a table of it kept while
+            // its lexicon was away, is told the concepts its rows stood
+            // beside by its history first, in the same transaction: a
+            // failure or a kill leaves it as it was, and nothing else moves
+            // it before.
+            if (!OpenDatabase(project))
+                return FALSE;
+            std::vector<CString> keptAway;
+            const bool earlier = !kept_concepts::KeepsConcepts(*CurrentDatabase);
+            if (!earlier)
+                UntoldConceptsOf(*CurrentDatabase, *lexicons, &keptAway);
+            const EarlierHistory told = history ? *history : EarlierHistory();
+            if ((earlier || !keptAway.empty()) &&
+                (!KeepConceptsByHistory(told, project, *lexicons, ontology, quiet, earlier ? nullptr : &keptAway) ||
+                 !OpenDatabase(project)))
+                return FALSE;
             const BOOL rowsMoved = AlignOpenProject(*lexicons, report, version, &shortTable);
             if (!shortTable.IsEmpty())
                 return FALSE;

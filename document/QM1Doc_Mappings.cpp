@@ -287,24 +287,6 @@ CString CQM1Doc::ReadMappingRecord(CDaoRecordset& rs, int category)
     return record;
 }
 
-void CQM1Doc::LoadConceptMappings(int category)
-{
-    int n = 0;
-    CDaoRecordset* opened = OpenMappingsToLoad(category, n);
-    if (!opened)
-        return;
-    CDaoRecordset& rs = *opened;
-    const int slots = static_cast<int>(SourceConceptMappings[category].GetSize());
-    try {
-        for (int i = 0; i < n && i < slots && !rs.IsEOF(); ++i) {
-            SourceConceptMappings[category].SetAt(i, ReadMappingRecord(rs, category));
-            rs.MoveNext();
-        }
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-    }
-}
-
 void CQM1Doc::ResolveMappingRow(int category, int conceptIndex, CString& table, int& row)
 {
     table.Empty();

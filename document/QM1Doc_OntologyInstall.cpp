@@ -25,23 +25,6 @@ const char16_t* const EnglishLexiconProgress[] = {u"", u"Loading English Nouns .
     u"Loading English Adjectives ...", u"Loading English Adverbs ...", u"Loading English Adpositions ...",
     u"Loading English Conjunctions ...", u"Loading English Pronouns ...", u"Loading English Particles ..."};
 
-// The columns of a mapping row that a ConceptMappingRecord carries, in its
-// order; nouns add the thing-thing relationships.
-const char16_t* const MappingColumns[] = {u"Mappings", u"Expansion Rule", u"Expansion Rule Status",
-    u"Expansion Rule BreakPoint", u"Collocation Correction Rule", u"Comment", u"Comment Fonts",
-    u"Thing-Thing Relationships"};
-
-BOOL HasField(CDaoRecordset& rs, LPCTSTR name)
-{
-    try {
-        CDaoFieldInfo info;
-        rs.GetFieldInfo(name, info);
-        return TRUE;
-    } catch (const CDaoException&) {
-        return FALSE;
-    }
-}
-
 BOOL ProgramFileExists(const CString& name) { return AfxFileExists(GetProgramFolder() + name); }
 
 // The leading decimal number of a text (a sign allowed), 0 when there is none.
@@ -264,20 +247,16 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
         OntologyDatabaseName = ontologyDatabase;
         return;
     }
-    // A project of an earlier version is brought forward beside the
-    // installed ontology's concepts first, so that it keeps them and moves
-    // to the new ones as every other project does. One that cannot comes
-    // forward by the log when it is opened.
-    std::vector<CString> behind;
-    BringEarlierProjectsForward(&behind);
-    // The move from the installed ontology goes into the log, for a project
-    // of an earlier version that is not brought forward now. The row is
-    // written before the rename, which makes it the installed ontology's; a
-    // repeat of a stopped installation writes it again only when missing.
-    if (!KeepOntologyPendingFor(behind)) {
-        AfxMessageBox(u"The new ontology has not been installed yet, because not every target language database "
-                      u"could be updated.  Your Ontology.mdb has not been changed; the update will be completed at "
-                      u"the next start.");
+    // The move from the installed ontology goes into the log with the
+    // concepts it replaces, for a project of an earlier version, wherever it
+    // is, to tell by its history which concepts its rows stood beside. The
+    // row is written before the rename, which makes it the installed
+    // ontology's; a repeat of a stopped installation writes it again only
+    // when missing.
+    if (!LogNewOntologyMove()) {
+        AfxMessageBox(u"The new ontology has not been installed yet, because the concepts it replaces could not be "
+                      u"kept in its change log for the target language databases not updated now.  Your "
+                      u"Ontology.mdb has not been changed; the update will be completed at the next start.");
         CurrentSourceTextType = sourceTextType;
         OntologyDatabaseName = ontologyDatabase;
         return;
@@ -360,11 +339,11 @@ BOOL CQM1Doc::InstallMasterOntology()
     return TRUE;
 }
 
-BOOL CQM1Doc::KeepOntologyPendingFor(const std::vector<CString>& projects)
+BOOL CQM1Doc::LogNewOntologyMove()
 {
-    // The move of every category's rows goes into the log: a project not
-    // reached now (refusing, away, in another folder, a copy made before)
-    // takes it when it is opened, if it follows the installed ontology.
+    // The concepts of every category, before and after, go into the log: a
+    // project of an earlier version (refusing, away, in another folder, a
+    // copy made before) tells by them which concepts its rows stood beside.
     std::vector<OntologyCategoryRemap> remaps;
     for (int category = 1; category <= SourceCategoryCount; ++category) {
         SetSourceConceptCount(category, LoadSourceLexicon(category, FALSE));
@@ -372,7 +351,9 @@ BOOL CQM1Doc::KeepOntologyPendingFor(const std::vector<CString>& projects)
         if (MatchNewOntologyCategory(category, remap))
             remaps.push_back(std::move(remap));
     }
-    if (remaps.empty() && !projects.empty())
+    // Without them such a project could not tell its concepts: the
+    // installation waits.
+    if (remaps.empty())
         return FALSE;
     SpanningChange change;
     change.kind = SpanningNewOntology;
@@ -506,15 +487,6 @@ BOOL CQM1Doc::UpdateTargetDatabaseForOntology()
     return done;
 }
 
-void CQM1Doc::BringEarlierProjectsForward(std::vector<CString>* behind)
-{
-    for (const CString& file : FindProjectFiles(TRUE))
-        if (!KeepsConcepts(file) && !TakeLoggedChanges(file, FALSE, nullptr) && behind)
-            behind->push_back(file);
-    // The projects stay open for the walk that moves them once the new
-    // ontology is in place, which lets go of them.
-}
-
 void CQM1Doc::TakeOwnConceptsIntoOntology(const std::vector<kept_concepts::LexiconList>& delivered)
 {
     CDaoDatabase& db = *CurrentDatabase;
@@ -556,14 +528,6 @@ void CQM1Doc::TakeOwnConceptsIntoOntology(const std::vector<kept_concepts::Lexic
     }
 }
 
-void CQM1Doc::ApplyNewOntologyToCategory(int category)
-{
-    // The category's table alone, moved by the one routine.
-    const CString table = GetSourceCategorySingularName(category) + u"_Mappings_English";
-    std::vector<kept_concepts::LexiconList> lexicons = ReadLexiconConcepts(table, OntologyOfProject(CurrentLanguage));
-    AlignMappingTables(CurrentLanguage, &lexicons);
-}
-
 BOOL CQM1Doc::MatchNewOntologyCategory(int category, OntologyCategoryRemap& remap)
 {
     remap = OntologyCategoryRemap();
@@ -594,142 +558,6 @@ BOOL CQM1Doc::MatchNewOntologyCategory(int category, OntologyCategoryRemap& rema
     if (remap.newCount == 0)
         return FALSE;
     remap.counterpart = MatchConcepts(remap.names, remap.glosses, remap.newNames, remap.newGlosses);
-    return TRUE;
-}
-
-BOOL CQM1Doc::RemapCategoryMappings(const OntologyCategoryRemap& remap, const std::vector<CString>& records)
-{
-    const int category = remap.category;
-    const CString table = GetSourceConceptTableName(category);
-    const int oldCount = static_cast<int>(std::min(remap.counterpart.size(), records.size()));
-    const int newCount = remap.newCount;
-    const std::vector<CString>& names = remap.names;
-    const std::vector<CString>& glosses = remap.glosses;
-    const std::vector<CString>& newNames = remap.newNames;
-    const std::vector<CString>& newGlosses = remap.newGlosses;
-
-    CString title;
-    title.Format(u"Updating %s %s ...", CurrentLanguage.GetString(), table.GetString());
-    CProgressDlg progress;
-    progress.Create();
-    progress.SetTitle(title);
-    std::vector<CString> carried(newCount);
-    std::vector<int> carriedFrom(newCount, -1);
-    // What no new concept takes is kept aside beside its old concept, never
-    // lost.
-    const std::vector<kept_concepts::ConceptIdentity> identities = kept_concepts::IdentitiesOf(names, glosses);
-    std::vector<int> aside;
-    CString report;
-    auto addToReport = [&report](const CString& sentence) {
-        if (!report.IsEmpty())
-            report += u"\n\n";
-        report += sentence;
-    };
-    for (int i = 0; i < oldCount; ++i) {
-        progress.SetPos(i * 100 / oldCount);
-        const int k = remap.counterpart[i];
-        if (k < 0 || k >= newCount) {
-            // Only the loss of what a person entered is worth a word.
-            if (kept_concepts::MappingRecordHasData(records[i])) {
-                CString sentence;
-                sentence.Format(u"The following word has been removed from the %s in the new ontology: %s - %s.  "
-                                u"If this word appears in any of your Theta Grid Adjustment rules or Structural "
-                                u"Adjustment rules, you should remove it.",
-                                table.GetString(), names[i].GetString(), glosses[i].GetString());
-                addToReport(sentence);
-                aside.push_back(i);
-            }
-            continue;
-        }
-        const int earlier = carriedFrom[k];
-        if (earlier >= 0 && kept_concepts::MappingRecordHasData(carried[k])) {
-            if (!kept_concepts::MappingRecordHasData(records[i]))
-                continue;  // the earlier concept's mappings stay; this one had none
-            if (records[i] != carried[k]) {
-                CString sentence;
-                sentence.Format(u"%s - %s and %s - %s of the %s are one concept in the new ontology: %s - %s.  "
-                                u"The mappings of %s - %s were not carried over.",
-                                names[earlier].GetString(), glosses[earlier].GetString(), names[i].GetString(),
-                                glosses[i].GetString(), table.GetString(), newNames[k].GetString(),
-                                newGlosses[k].GetString(), names[earlier].GetString(), glosses[earlier].GetString());
-                addToReport(sentence);
-                aside.push_back(earlier);
-            }
-        }
-        carried[k] = records[i];
-        carriedFrom[k] = i;
-    }
-    progress.DestroyWindow();
-    if (!report.IsEmpty())
-        AfxMessageBox(CurrentLanguage + u":\n\n" + report);
-
-    const CString mappingTable = GetSourceCategorySingularName(category) + u"_Mappings_English";
-    if (!OpenDatabase(CurrentLanguage) || !TableExists(mappingTable) || !OpenTableRecordset(mappingTable))
-        return TRUE;  // a project without the table has nothing to follow
-    CDaoRecordset& rs = *CurrentRecordset;
-    try {
-        for (long rows = rs.GetRecordCount(); rows < newCount; ++rows) {
-            rs.AddNew();
-            rs.Update();
-        }
-    } catch (const CDaoException& e) {
-        if (rs.GetEditMode() != dbEditNone)
-            rs.CancelUpdate();
-        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
-        CloseRecordset();
-        return FALSE;
-    } catch (const std::bad_alloc&) {
-        AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
-        CloseRecordset();
-        return FALSE;
-    }
-    std::vector<BOOL> present;
-    for (const char16_t* column : MappingColumns)
-        present.push_back(HasField(rs, column));
-    try {
-        rs.MoveFirst();
-        for (int m = 0; m < newCount; ++m, rs.MoveNext()) {
-            std::vector<CString> parts = SplitAt(carried[m], MappingSeparator);
-            // Noun records carry the thing-thing relationships after the
-            // comment fonts; for the other categories the rest is the fonts.
-            const std::size_t fixedParts = category == 1 ? 8 : 7;
-            if (parts.size() > fixedParts) {
-                CString rest = parts[fixedParts - 1];
-                for (std::size_t k = fixedParts; k < parts.size(); ++k)
-                    rest += MappingSeparator + parts[k];
-                parts.resize(fixedParts);
-                parts[fixedParts - 1] = rest;
-            }
-            parts.resize(fixedParts);
-            rs.Edit();
-            for (std::size_t k = 0; k < fixedParts; ++k) {
-                if (!present[k])
-                    continue;
-                if (k == 3)
-                    rs.SetFieldValue(MappingColumns[k], COleVariant(ToShort(CappedLeadingNumber(parts[k]))));
-                else
-                    rs.SetFieldValue(MappingColumns[k], parts[k]);
-            }
-            rs.Update();
-        }
-        // The rows past the new concepts held what was carried or kept
-        // aside: none is left behind as a copy.
-        for (long rows = rs.GetRecordCount(); rows > newCount; --rows) {
-            rs.MoveLast();
-            rs.Delete();
-        }
-        CloseRecordset();
-        for (const int i : aside)
-            if (static_cast<std::size_t>(i) < identities.size() && static_cast<std::size_t>(i) < records.size())
-                kept_concepts::SetAside(*CurrentDatabase, mappingTable, identities[static_cast<std::size_t>(i)],
-                                        records[static_cast<std::size_t>(i)]);
-    } catch (const CDaoException& e) {
-        if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
-            CurrentRecordset->CancelUpdate();
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        CloseRecordset();
-        return FALSE;
-    }
     return TRUE;
 }
 
@@ -807,44 +635,6 @@ BOOL CQM1Doc::ReadOntologyRemapText(const CString& text, std::vector<OntologyCat
         remaps.push_back(std::move(remap));
     }
     return !remaps.empty();
-}
-
-BOOL CQM1Doc::ApplyPendingOntology(const CString& project, const CString& remapText, const CString& version)
-{
-    std::vector<OntologyCategoryRemap> remaps;
-    if (!ReadOntologyRemapText(remapText, remaps))
-        return FALSE;
-    // The project is the current one while its rows move (the routines and
-    // their messages name it); the language the person works in comes back.
-    const CString language = CurrentLanguage;
-    CurrentLanguage = project;
-    const int failures = EngineFailuresShown;
-    BOOL done = TRUE;
-    for (const OntologyCategoryRemap& remap : remaps) {
-        const CString table = GetSourceCategorySingularName(remap.category) + u"_Mappings_English";
-        std::vector<CString> records;
-        if (!OpenDatabase(project) || !TableExists(table) || !OpenTableRecordset(table))
-            continue;
-        try {
-            for (CDaoRecordset& rs = *CurrentRecordset;
-                 !rs.IsEOF() && records.size() < remap.counterpart.size(); rs.MoveNext())
-                records.push_back(ReadMappingRecord(rs, remap.category));
-        } catch (const CDaoException& e) {
-            ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-            done = FALSE;
-            break;
-        }
-        CloseRecordset();
-        records.resize(remap.counterpart.size());
-        if (!RemapCategoryMappings(remap, records)) {
-            done = FALSE;
-            break;
-        }
-    }
-    if (done)
-        SetProjectOntologyVersion(version);
-    CurrentLanguage = language;
-    return done && EngineFailuresShown == failures;
 }
 
 BOOL CQM1Doc::ExportFlaggedConcepts(CString /*version*/, const CString& file)

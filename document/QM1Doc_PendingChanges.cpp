@@ -66,24 +66,12 @@ BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::Spa
                 AfxMessageBox(CQM1Doc::SpanningProjectName(target) + u":\n\n" + report);
             return TRUE;
         }
-        // An earlier version's project, brought forward by the log at its
-        // first opening, takes the change as it was made, with its mark.
-        if (change.kind == CQM1Doc::SpanningInsertRow) {
-            if (!doc.InsertMappingRowOfTable(change.table, change.position))
-                return FALSE;
-        } else if (change.kind == CQM1Doc::SpanningPermuteRows) {
-            if (!doc.OpenTableRecordset(change.table))
-                return FALSE;
-            CQM1Doc::PermuteTableRows(*doc.CurrentRecordset, OrderOf(change.rowOrder));
-        } else if (change.kind == CQM1Doc::SpanningRenameRules) {
-            if (!doc.RenameRulesOfGroup(change.table, change.category, change.oldName, change.newName))
-                return FALSE;
-        } else if (change.kind == CQM1Doc::SpanningNewOntology) {
-            if (!doc.ApplyPendingOntology(target, change.rowOrder, change.newName) || !doc.OpenDatabase(target))
-                return FALSE;
-        } else {
+        // A project of an earlier version is moved by nothing before its
+        // history has told it its concepts (AlignMappingTables); a rule
+        // group's rename is made with its mark.
+        if (change.kind != CQM1Doc::SpanningRenameRules ||
+            !doc.RenameRulesOfGroup(change.table, change.category, change.oldName, change.newName))
             return FALSE;
-        }
         doc.CloseRecordset();
         AddMark(*doc.CurrentDatabase, source, change.token);
         return TRUE;
@@ -526,9 +514,8 @@ BOOL CQM1Doc::CompletePendingChanges(std::vector<CString>* behind)
     // folder is moved to its lexicons' concepts, read once, quietly: one that
     // a change did not reach (it was away, refusing, or a kill came first)
     // stands beside them again, and one that cannot says so when it is
-    // opened, not at every start. An earlier version's project is brought
-    // forward by the log (read once) first; a new ontology's move waits for
-    // its opening, where what it drops is said.
+    // opened, not at every start. An earlier version's project is told its
+    // concepts by the log (read once) first.
     if (HasLoggedChanges()) {
         const std::vector<SourceLog> logs = ReadLogs(*this, OntologyDatabaseName);
         const std::vector<kept_concepts::LexiconList> lexicons = ReadLexiconConcepts();

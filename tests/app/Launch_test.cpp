@@ -455,9 +455,16 @@ TEST_F(LaunchTest, AKeyInTheLaunchDialogsOpenListClosesTheListOnly)
 
 TEST_F(LaunchTest, TheOntologyWarningNoShowsTheDialogAgainAndYesLoads)
 {
+    // A project linked to an ontology file outside the program folder, whose
+    // concepts the program does not move it to, and which follows another
+    // version.
+    const CString linked = folder.Path() + u"/linked/Ontology.mdb";
+    std::filesystem::create_directories((folder.Path() + u"/linked").ToUtf8());
+    folder.CopyBuilt("Ontology.mdb", "linked/Ontology.mdb");
     {
         CQM1Doc writer;
         ASSERT_TRUE(writer.WriteFirstRowField(u"English", u"OntologyVersion", u"Version", COleVariant(CString(u"0.9"))));
+        ASSERT_TRUE(writer.WriteFirstRowField(u"English", u"Properties", u"OntologySourceDB", COleVariant(linked)));
     }
     const CString warning = u"WARNING! This target language database is associated with a different ontology.  Your "
                             u"Ontology version is 1.0, but this lexicon is linked to Ontology versions 0.9. Do you "

@@ -74,8 +74,9 @@ spanning_kill::Contents Contents(const std::string& folder)
     return contents;
 }
 
-// What is wrong after the next start ("" when nothing).
-std::string WrongAfterStart(const std::string& folder)
+// What is wrong after the next start ("" when nothing), in these projects.
+std::string WrongAfterStart(const std::string& folder,
+                            const std::vector<std::string>& projects = spanning_kill::Projects())
 {
     std::string wrong;
     if (fs::exists(folder + "/Ontology.new"))
@@ -83,7 +84,7 @@ std::string WrongAfterStart(const std::string& folder)
     if (killed_child::Query(folder + "/Ontology.mdb", "SELECT Version FROM OntologyVersion") != "2.0\n")
         wrong += "the new ontology is not installed\n";
     const std::vector<std::string> nouns = spanning_kill::Lines(spanning_kill::Nouns(folder));
-    for (const std::string& project : spanning_kill::Projects()) {
+    for (const std::string& project : projects) {
         const std::string file = folder + "/" + project;
         const std::string all = ProjectContents(file);
         if (all.substr(0, 4) != "2.0\n")
@@ -137,17 +138,29 @@ std::vector<CString> StartOnEnglish(const std::string& dir)
     return said;
 }
 
-class InstallationKill : public spanning_kill::DemoFolderTest {};
+class InstallationKill : public spanning_kill::DemoFolderTest {
+protected:
+    void KilledChild()
+    {
+        if (!std::getenv(KillAt))
+            GTEST_SKIP() << "run by the test below";
+        Prepare(dir);
+        killed_child::RunWatchedEverywhere(KillAt, Report, dir,
+                                           [](const std::string& f) { return spanning_kill::Joined(Contents(f)); },
+                                           [] { Install(); });
+    }
+    void FailedWriteAtEveryEvent();
+};
 
-TEST_F(InstallationKill, KilledChild)
-{
-    if (!std::getenv(KillAt))
-        GTEST_SKIP() << "run by the test below";
-    Prepare(dir);
-    killed_child::RunWatchedEverywhere(KillAt, Report, dir,
-                                       [](const std::string& f) { return spanning_kill::Joined(Contents(f)); },
-                                       [] { Install(); });
-}
+// The same start when it is the first after updating the program: the
+// projects are as the earlier version left them.
+class EarlierInstallationKill : public InstallationKill {
+protected:
+    EarlierInstallationKill() { earlierProjects = true; }
+};
+
+TEST_F(InstallationKill, KilledChild) { KilledChild(); }
+TEST_F(EarlierInstallationKill, KilledChild) { KilledChild(); }
 
 TEST(InstallationKillLater, NextStartChild)
 {
@@ -157,18 +170,18 @@ TEST(InstallationKillLater, NextStartChild)
     StartOnEnglish(left);
 }
 
-TEST(InstallationKillLater, AKillAnywhereIsFinishedByTheNextStartWithNothingLost)
+void KillAnywhere(const char* childName)
 {
     if (std::getenv(KillAt) || std::getenv(StartFolder))
         return;
     spanning_kill::Test test;
-    test.childName = "InstallationKill.KilledChild";
+    test.childName = childName;
     test.killVariable = KillAt;
     test.reportVariable = Report;
     test.laterName = "InstallationKillLater.NextStartChild";
     test.laterVariable = StartFolder;
     test.read = Contents;
-    test.wrongAfterStart = WrongAfterStart;
+    test.wrongAfterStart = [](const std::string& folder) { return WrongAfterStart(folder); };
     // No project moves before the new ontology is in place.
     test.halfDone = [](const std::string& copy) {
         const spanning_kill::Contents now = Contents(copy);
@@ -180,14 +193,38 @@ TEST(InstallationKillLater, AKillAnywhereIsFinishedByTheNextStartWithNothingLost
     spanning_kill::ExpectWholeAfterEveryKill(test);
 }
 
+TEST(InstallationKillLater, AKillAnywhereIsFinishedByTheNextStartWithNothingLost)
+{
+    KillAnywhere("InstallationKill.KilledChild");
+}
+
+TEST(EarlierInstallationKillLater, AKillAnywhereIsFinishedByTheNextStartWithNothingLost)
+{
+    KillAnywhere("EarlierInstallationKill.KilledChild");
+}
+
 // A write or a commit refused at each event of the same start: what it
 // could not do is said, every database is old or new, and the next start
 // leaves everything as a whole installation does.
-TEST_F(InstallationKill, AFailedWriteAtEveryEventIsFinishedByTheNextStart)
+TEST_F(InstallationKill, AFailedWriteAtEveryEventIsFinishedByTheNextStart) { FailedWriteAtEveryEvent(); }
+TEST_F(EarlierInstallationKill, AFailedWriteAtEveryEventIsFinishedByTheNextStart) { FailedWriteAtEveryEvent(); }
+
+void InstallationKill::FailedWriteAtEveryEvent()
 {
     const std::string start = dir + "/start";
     fs::create_directories(start);
     Prepare(dir);
+    // After updating, a third project of the earlier version is away at the
+    // start, back for the next one.
+    std::vector<std::string> projects = spanning_kill::Projects();
+    if (earlierProjects) {
+        fs::copy_file(dir + "/Aari.mdb", dir + "/Bari.away");
+        projects.push_back("Bari.mdb");
+    }
+    auto comeBack = [&] {
+        if (earlierProjects)
+            fs::rename(dir + "/Bari.away", dir + "/Bari.mdb");
+    };
     for (const fs::directory_entry& file : fs::directory_iterator(dir))
         if (file.is_regular_file())
             fs::copy_file(file.path(), start + "/" + file.path().filename().string());
@@ -201,6 +238,9 @@ TEST_F(InstallationKill, AFailedWriteAtEveryEventIsFinishedByTheNextStart)
     CDaoDatabase::ReleaseAllConnections();
     const spanning_kill::Contents after = Contents(dir);
     ASSERT_EQ(WrongAfterStart(dir), "");
+    comeBack();
+    StartOnEnglish(dir);
+    ASSERT_EQ(WrongAfterStart(dir, projects), "");
     ASSERT_GT(events, 0);
     const test_shards::Shard shard = test_shards::ThisShard();
     for (long failAt = 1; failAt <= events; ++failAt) {
@@ -208,7 +248,8 @@ TEST_F(InstallationKill, AFailedWriteAtEveryEventIsFinishedByTheNextStart)
             continue;
         SCOPED_TRACE("failed at event " + std::to_string(failAt));
         CDaoDatabase::ReleaseAllConnections();
-        for (const char* side : {"Ontology.new", "Ontology.mdb-wal", "Ontology.mdb-shm"})
+        for (const char* side : {"Ontology.new", "Ontology.mdb-wal", "Ontology.mdb-shm", "Bari.mdb", "Bari.mdb-wal",
+                                 "Bari.mdb-shm"})
             fs::remove(dir + "/" + side);
         for (const fs::directory_entry& file : fs::directory_iterator(start))
             fs::copy_file(file.path(), dir + "/" + file.path().filename().string(),
@@ -229,8 +270,9 @@ TEST_F(InstallationKill, AFailedWriteAtEveryEventIsFinishedByTheNextStart)
                 EXPECT_EQ(rows, before.at(file)) << file << " moved before the ontology";
             }
         }
+        comeBack();
         StartOnEnglish(dir);
-        EXPECT_EQ(WrongAfterStart(dir), "");
+        EXPECT_EQ(WrongAfterStart(dir, projects), "");
     }
 }
 

@@ -67,7 +67,7 @@ protected:
     std::string ontology;
 };
 
-TEST_F(KeptConcepts, AProjectOfAnEarlierVersionIsTakenAsItStandsAndItsShortTableIsFilled)
+TEST_F(KeptConcepts, AProjectOfAnEarlierVersionThatLacksNoChangeStandsBesideTheConceptsAndItsShortTableIsFilled)
 {
     ASSERT_TRUE(doc.AlignMappingTables(u"English"));
     EXPECT_TRUE(script.Messages().empty());

@@ -177,11 +177,6 @@ TEST_F(Mappings, ListsLoadIntoTheConceptsTheirRowsBelongTo)
     EXPECT_EQ(Stored(u"Source_UsersNouns"), (std::vector<CString>{u"2,6", u"9"}));
     EXPECT_EQ(doc.SourceConceptMappings[1][4], u"8");
 
-    // The whole rows, for an ontology update.
-    doc.LoadConceptMappings(1);
-    EXPECT_EQ(doc.SourceConceptMappings[1][0],
-              u"1,3,4~!~head~~~a-*-~~~b-*-~~~first-*-second-*-~!~1~!~7~!~~!~  ~!~~!~OWN^1|");
-    EXPECT_EQ(doc.SourceConceptMappings[1][1], u"~!~head~~~a~~~b~~~whole~!~  ~!~0~!~~!~a comment~!~~!~");
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 

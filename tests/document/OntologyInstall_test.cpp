@@ -300,10 +300,11 @@ TEST_F(NewOntology, NoFileNoOrCancelLeaveEverythingAsItWas)
 TEST_F(NewOntology, AProjectThatAlreadyFollowsTheNewOntologyIsNotMovedAgain)
 {
     // As an earlier version left an installation whose rename failed: the
-    // project was remapped and stamped, the installed ontology is still the
-    // old one. It stands beside the new concepts as its rows stand, a row
-    // for each.
-    folder.Write(Project("English.mdb", "2", false, NounMappings));
+    // project was remapped (a row for each new concept) and stamped, the
+    // installed ontology is still the old one. Its version says it took the
+    // new ontology's move: it stands beside the new concepts as it is.
+    const std::string newRow = "    \"\", \"\", \"\", 0, \"\", \"\", \"\", \"\"\n";
+    folder.Write(Project("English.mdb", "2", false, NounMappings + newRow));
     std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Tok Pisin.mdb");
     EXPECT_EQ(UpdateAtStartUp(), std::vector<CString>{BackupWarning});
     EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
@@ -312,8 +313,9 @@ TEST_F(NewOntology, AProjectThatAlreadyFollowsTheNewOntologyIsNotMovedAgain)
 }
 
 const CString NotInstalledYet =
-    u"The new ontology has not been installed yet, because not every target language database could be updated.  "
-    u"Your Ontology.mdb has not been changed; the update will be completed at the next start.";
+    u"The new ontology has not been installed yet, because the concepts it replaces could not be kept in its change "
+    u"log for the target language databases not updated now.  Your Ontology.mdb has not been changed; the update "
+    u"will be completed at the next start.";
 
 // Every message of a step, answered as their first button answers them.
 std::vector<CString> Said(const std::function<void()>& step)

@@ -245,7 +245,7 @@ TEST_F(EarlierUntoldConcepts, ATableWhoseLexiconWasAwayAtTheFirstOpeningIsTakenA
 
 // A project of the earlier version whose history cannot say what it lacks
 // (the log dropped, a row of another kind or table, its databases garbled,
-// rows out of order, a table one row short with nothing logged), or one
+// a table one row short with nothing logged), or one
 // copied from another installation that took a concept insertion there: it
 // is named at each opening and kept closed, its file untouched, and English
 // opens.
@@ -275,9 +275,6 @@ TEST_F(EarlierUntoldConcepts, AnEarlierHistoryThatDoesNotAccountForItsTablesKeep
          nullptr, unaccounted, {"wheat"}},
         {"its databases garbled", 1, "UPDATE ChangeLog SET Databases = 'Bari.mdb' || char(9) || '22'", nullptr,
          unaccounted, {"wheat"}},
-        {"rows out of order", 2,
-         "UPDATE ChangeLog SET ID = ID + 1000 WHERE ID = (SELECT min(ID) FROM ChangeLog)",
-         nullptr, cannot, {"wheat", "barley"}},
         {"the noun table one row short", 0, nullptr,
          "DELETE FROM Noun_Mappings_English WHERE ID = (SELECT min(ID) + 5 FROM Noun_Mappings_English)",
          u"Aari cannot be opened: the changes it was left with do not account for its mappings "

@@ -8,6 +8,7 @@
 #include "document/QM1Doc.h"
 #include "document/KeptConcepts.h"
 #include "document/RecordsetValues.h"
+#include "document/SpanningChangeRows.h"
 #include "shared/TextParts.h"
 #include "platform/ui.h"
 
@@ -393,6 +394,30 @@ void CQM1Doc::RenumberStoredLists(const CString& table, const std::function<BOOL
     }
 }
 
+namespace {
+
+// The rows a project keeps aside name the words the live lists name: they
+// move with them, every table of the category at once.
+void RenumberSetAsideLists(CQM1Doc& doc, int category, const std::function<BOOL(CString&)>& change)
+{
+    if (!doc.OpenDatabase(doc.CurrentLanguage) ||
+        !spanning_rows::DatabaseHasTable(*doc.CurrentDatabase, kept_concepts::SetAsideTable))
+        return;
+    std::vector<CString> tables;
+    for (int language = 0; language < 3; ++language)
+        tables.push_back(MappingTable(category, language));
+    try {
+        CDaoTransaction transaction(*doc.CurrentDatabase);
+        kept_concepts::ChangeSetAsideLists(*doc.CurrentDatabase, tables,
+                                           [&](CString& list) { return change(list) != FALSE; });
+        transaction.Commit();
+    } catch (const CDaoException& e) {
+        CQM1Doc::ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    }
+}
+
+}  // namespace
+
 void CQM1Doc::ShiftTargetEntryReferences(int category, int position, int mode)
 {
     if (category < 1 || category > SourceCategoryCount)
@@ -453,6 +478,7 @@ void CQM1Doc::ShiftTargetEntryReferences(int category, int position, int mode)
             RenumberStoredLists(MappingTable(category, language), change);
     if (current != 2)
         RenumberStoredLists(GetUserConceptTableName(category), change);
+    RenumberSetAsideLists(*this, category, change);
 
     if (IsOntologySource() && LoadSourceLexiconTable(category, 2) > 0)
         SetSourceConceptCount(category, LoadSourceLexicon(category, TRUE));
@@ -501,6 +527,7 @@ void CQM1Doc::RefreshCategoryAfterSort(int category)
             RenumberStoredLists(MappingTable(category, language), change);
     if (current != 2)
         RenumberStoredLists(GetUserConceptTableName(category), change);
+    RenumberSetAsideLists(*this, category, change);
 }
 
 // ---- Single fields of a mapping row -------------------------------------------

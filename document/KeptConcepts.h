@@ -3,6 +3,7 @@
 // mapping table stands beside the concept kept for row n, known by what it
 // is (its root and gloss as its lexicon holds them, and how many earlier
 // concepts of the list have the same two), not by its place.
+#include <climits>
 #include <functional>
 #include <map>
 #include <vector>
@@ -88,8 +89,20 @@ void SetAside(CDaoDatabase& db, const CString& mappingTable, const ConceptIdenti
 // The mapping lists of the rows kept aside beside these tables' concepts
 // changed by `change` (true when it changed the list), in the caller's
 // transaction: they name the same words when they come back.
+// A row left with nothing a person entered is dropped. Only the rows kept
+// aside up to `lastId` change.
 void ChangeSetAsideLists(CDaoDatabase& db, const std::vector<CString>& mappingTables,
-                         const std::function<bool(CString&)>& change);
+                         const std::function<bool(CString&)>& change, long lastId = LONG_MAX);
+
+// The ID of the last row kept aside (0 when there is none).
+long LastSetAsideId(CDaoDatabase& db);
+
+// The words of a target category replaced (their roots before and after, in
+// their order): each row kept aside beside the category's concepts up to
+// `lastId` names the same word among the new ones (the k-th of its root),
+// and drops a word that is not there, in the caller's transaction.
+void FollowReplacedWords(CDaoDatabase& db, int category, const std::vector<CString>& oldRoots,
+                         const std::vector<CString>& newRoots, long lastId);
 
 // Why the kept lists of the open project cannot tell which concept a row of
 // these lexicons' tables stands beside ("" when they can): a table with rows

@@ -21,13 +21,15 @@ namespace {
 
 enum class TableKind { Category, Mapping, FormNames, ColumnWidths, Features, RulesLexical, Other };
 
-bool IsCategoryTable(const CString& name)
+int CategoryOfTable(const CString& name)
 {
     for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
         if (name == CQM1Doc::GetTargetTableName(c))
-            return true;
-    return false;
+            return c;
+    return 0;
 }
+
+bool IsCategoryTable(const CString& name) { return CategoryOfTable(name) > 0; }
 
 // Table names are compared exactly, as they stand in the project.
 TableKind KindOf(const CString& name)
@@ -340,8 +342,16 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
         return FALSE;
     };
     // The other project's mappings whose concepts are not here: kept aside
-    // in this project with the import, and named once it is kept.
+    // in this project with the import, and named once it is kept. Those kept
+    // aside before name this project's words.
     std::vector<CString> setAside;
+    long keptAsideBefore = 0;
+    try {
+        keptAsideBefore = kept_concepts::LastSetAsideId(*CurrentDatabase);
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't read the lexicon--Exception: ", e);
+        return fail();
+    }
     for (const CString& name : ours) {
         const TableKind kind = KindOf(name);
         if (kind == TableKind::Other) {
@@ -432,8 +442,12 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
         if (!OpenTableRecordset(name) || !CurrentRecordset)
             return fail();
         CDaoRecordset& rs = *CurrentRecordset;
+        // The words as they were, for the rows kept aside that name them.
+        std::vector<CString> oldRoots;
         try {
             while (!rs.IsEOF()) {
+                if (kind == TableKind::Category)
+                    oldRoots.push_back(TextOf(rs.GetFieldValue(u"Roots")));
                 rs.Delete();
                 rs.MoveNext();
             }
@@ -461,6 +475,13 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
                             rs.SetFieldValue(columns[c], row[c]);
                 }
                 rs.Update();
+            }
+            if (kind == TableKind::Category) {
+                std::vector<CString> newRoots;
+                for (const std::vector<COleVariant>& row : *rows)
+                    newRoots.push_back(row.empty() ? CString() : TextOf(row[0]));
+                kept_concepts::FollowReplacedWords(*CurrentDatabase, CategoryOfTable(name), oldRoots, newRoots,
+                                                   keptAsideBefore);
             }
             // What the import brings of a row beside no concept here is its
             // mapping: a row without one (a list of one blank is none)

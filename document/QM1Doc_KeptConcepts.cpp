@@ -316,8 +316,17 @@ void SetAside(CDaoDatabase& db, const CString& mappingTable, const ConceptIdenti
     aside.Update();
 }
 
+long LastSetAsideId(CDaoDatabase& db)
+{
+    if (!spanning_rows::DatabaseHasTable(db, SetAsideTable))
+        return 0;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT coalesce(max(ID), 0) FROM SetAsideMappings");
+    return rs.IsEOF() ? 0 : rs.GetFieldValue(0).ToLong();
+}
+
 void ChangeSetAsideLists(CDaoDatabase& db, const std::vector<CString>& mappingTables,
-                         const std::function<bool(CString&)>& change)
+                         const std::function<bool(CString&)>& change, long lastId)
 {
     if (!spanning_rows::DatabaseHasTable(db, SetAsideTable))
         return;
@@ -325,6 +334,8 @@ void ChangeSetAsideLists(CDaoDatabase& db, const std::vector<CString>& mappingTa
     rs.Open(dbOpenDynaset, u"SELECT * FROM SetAsideMappings ORDER BY ID");
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const CString table = TextOf(rs.GetFieldValue(u"MappingTable"));
+        if (rs.GetFieldValue(u"ID").ToLong() > lastId)
+            break;
         if (std::none_of(mappingTables.begin(), mappingTables.end(),
                          [&](const CString& t) { return t.CompareNoCase(table) == 0; }))
             continue;
@@ -334,8 +345,14 @@ void ChangeSetAsideLists(CDaoDatabase& db, const std::vector<CString>& mappingTa
         CString list = end < 0 ? record : record.Left(end);
         if (list.IsEmpty() || !change(list))
             continue;
+        const CString changed = end < 0 ? list : list + record.Mid(end);
+        // A row left with nothing a person entered carries nothing.
+        if (!MappingRecordHasData(changed)) {
+            rs.Delete();
+            continue;
+        }
         rs.Edit();
-        rs.SetFieldValue(u"Record", end < 0 ? list : list + record.Mid(end));
+        rs.SetFieldValue(u"Record", changed);
         rs.Update();
     }
 }

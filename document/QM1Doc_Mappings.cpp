@@ -3,6 +3,7 @@
 // renumbering when the entries of a category change, and the single fields
 // kept beside them in a mapping row.
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "document/QM1Doc.h"
@@ -417,6 +418,28 @@ void RenumberSetAsideLists(CQM1Doc& doc, int category, const std::function<BOOL(
 }
 
 }  // namespace
+
+void kept_concepts::FollowReplacedWords(CDaoDatabase& db, int category, const std::vector<CString>& oldRoots,
+                                        const std::vector<CString>& newRoots, long lastId)
+{
+    std::map<std::u16string, std::vector<int>> placesOf;
+    for (std::size_t j = 0; j < newRoots.size(); ++j)
+        placesOf[newRoots[j].str()].push_back(static_cast<int>(j));
+    // By the old word's number (from 1), its place among the new ones.
+    std::vector<int> newIndexOfOld(oldRoots.size() + 1, -1);
+    std::map<std::u16string, std::size_t> seen;
+    for (std::size_t i = 0; i < oldRoots.size(); ++i) {
+        const std::vector<int>& places = placesOf[oldRoots[i].str()];
+        const std::size_t k = seen[oldRoots[i].str()]++;
+        if (k < places.size())
+            newIndexOfOld[i + 1] = places[k];
+    }
+    std::vector<CString> tables;
+    for (int language = 0; language < 3; ++language)
+        tables.push_back(MappingTable(category, language));
+    ChangeSetAsideLists(
+        db, tables, [&](CString& list) { return RemapItems(list, newIndexOfOld) != FALSE; }, lastId);
+}
 
 void CQM1Doc::ShiftTargetEntryReferences(int category, int position, int mode)
 {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/SelectTargetLanguage.h"
+#include "document/KeptConcepts.h"
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
@@ -41,6 +42,18 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+// The stems a mapping list names, " [a b ]".
+std::string Named(const std::string& list, const std::vector<std::string>& stem)
+{
+    std::string words = " [";
+    std::istringstream items(list);
+    for (std::string item; std::getline(items, item, ',');) {
+        const int at = std::atoi(item.c_str());
+        words += (at >= 1 && at <= static_cast<int>(stem.size()) ? stem[at - 1] : "<" + item + ">") + " ";
+    }
+    return words + "]";
+}
+
 // Each category's stems in row order, then every mapping row of every
 // source language (and of the project's own concepts) with the stems its
 // list names.
@@ -63,18 +76,19 @@ std::string WordsOfConcepts(const std::string& folder)
             for (const std::string& list :
                  Lines(killed_child::Query(project, ("SELECT coalesce(Mappings, '') FROM [" + table +
                                                      "] ORDER BY ID").c_str()))) {
-                words += " [";
-                std::istringstream items(list);
-                for (std::string item; std::getline(items, item, ',');) {
-                    const int at = std::atoi(item.c_str());
-                    words += (at >= 1 && at <= static_cast<int>(stem.size()) ? stem[at - 1] : "<" + item + ">") + " ";
-                }
-                words += "]";
+                words += Named(list, stem);
             }
             words += "\n";
         }
     }
-    return words;
+    // The rows kept aside name words too.
+    words += "SetAsideMappings:";
+    const std::vector<std::string> stem = Lines(killed_child::Query(project, "SELECT Roots FROM Nouns ORDER BY ID"));
+    for (const std::string& list : Lines(killed_child::Query(
+             project, "SELECT substr(Record, 1, instr(Record, '~!~') - 1) FROM SetAsideMappings ORDER BY ID"))) {
+        words += Named(list, stem);
+    }
+    return words + "\n";
 }
 
 // The child's part: the demo project loaded as the program loads it, then
@@ -153,6 +167,17 @@ TEST_F(TargetLexiconKill, DeleteChild)
 TEST_F(TargetLexiconKill, AddChild)
 {
     RunChange([](CQM1Doc& doc) { EXPECT_EQ(doc.AddTargetEntry(1, u"bread", FALSE), 1); });
+}
+
+// Orpah's nouns kept aside, as a delivered ontology without her leaves them.
+TEST_F(TargetLexiconKill, AddBesideKeptAsideChild)
+{
+    RunChange([](CQM1Doc& doc) { EXPECT_EQ(doc.AddTargetEntry(1, u"bread", FALSE), 1); }, &WordsOfConcepts,
+        [](CQM1Doc& doc) {
+            ASSERT_TRUE(doc.OpenDatabase(u"English"));
+            kept_concepts::SetAside(*doc.CurrentDatabase, u"Noun_Mappings_English",
+                {u"Orpah", u"Moabite wife of Chilion", 0}, u"15~!~~!~~!~0~!~~!~~!~~!~");
+        });
 }
 
 TEST_F(TargetLexiconKill, AddWithFieldsChild)
@@ -263,6 +288,16 @@ TEST(TargetAddKill, AnAddedWordLeavesEveryConceptWithItsWords)
         killed_child::ExpectOldOrNew("TargetLexiconKill.AddChild", KillAt, Report, 16, &WordsOfConcepts);
     EXPECT_NE(whole.after.find("Nouns:\nBethlehem\nbread\nChilion\n"), std::string::npos)
         << whole.after.substr(0, 200);
+}
+
+TEST(TargetAddBesideKeptAsideKill, ARowKeptAsideNamesItsWordsBeforeAndAfter)
+{
+    if (std::getenv(KillAt))
+        return;
+    const killed_child::WholeChange whole =
+        killed_child::ExpectOldOrNew("TargetLexiconKill.AddBesideKeptAsideChild", KillAt, Report, 16, &WordsOfConcepts);
+    EXPECT_NE(whole.before.find("SetAsideMappings: [Orpah ]\n"), std::string::npos);
+    EXPECT_NE(whole.after.find("SetAsideMappings: [Orpah ]\n"), std::string::npos);
 }
 
 TEST(TargetAddWithFieldsKill, AWordAddedWithItsFieldsComesWithThemOrNotAtAll)

@@ -170,14 +170,29 @@ TEST_F(TargetLexiconKill, AddChild)
 }
 
 // Orpah's nouns kept aside, as a delivered ontology without her leaves them.
+void KeepOrpahAside(CQM1Doc& doc)
+{
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    kept_concepts::SetAside(*doc.CurrentDatabase, u"Noun_Mappings_English", {u"Orpah", u"Moabite wife of Chilion", 0},
+        u"15~!~~!~~!~0~!~~!~~!~~!~");
+}
+
 TEST_F(TargetLexiconKill, AddBesideKeptAsideChild)
 {
     RunChange([](CQM1Doc& doc) { EXPECT_EQ(doc.AddTargetEntry(1, u"bread", FALSE), 1); }, &WordsOfConcepts,
-        [](CQM1Doc& doc) {
-            ASSERT_TRUE(doc.OpenDatabase(u"English"));
-            kept_concepts::SetAside(*doc.CurrentDatabase, u"Noun_Mappings_English",
-                {u"Orpah", u"Moabite wife of Chilion", 0}, u"15~!~~!~~!~0~!~~!~~!~~!~");
-        });
+        &KeepOrpahAside);
+}
+
+TEST_F(TargetLexiconKill, SortBesideKeptAsideChild)
+{
+    RunChange([](CQM1Doc& doc) {
+        doc.HasAlphabet = 1;
+        doc.WriteSortingSequence(u" /|y/Y|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|"
+                                 u"r/R|s/S|t/T|u/U|v/V|w/W|x/X|z/Z|'/|-/|",
+                                 u"", 0, TRUE);
+        doc.LoadAlphabet(TRUE);
+        doc.SortTargetLexicon();
+    }, &WordsOfConcepts, &KeepOrpahAside);
 }
 
 TEST_F(TargetLexiconKill, AddWithFieldsChild)
@@ -294,10 +309,13 @@ TEST(TargetAddBesideKeptAsideKill, ARowKeptAsideNamesItsWordsBeforeAndAfter)
 {
     if (std::getenv(KillAt))
         return;
-    const killed_child::WholeChange whole =
-        killed_child::ExpectOldOrNew("TargetLexiconKill.AddBesideKeptAsideChild", KillAt, Report, 16, &WordsOfConcepts);
-    EXPECT_NE(whole.before.find("SetAsideMappings: [Orpah ]\n"), std::string::npos);
-    EXPECT_NE(whole.after.find("SetAsideMappings: [Orpah ]\n"), std::string::npos);
+    for (const char* child : {"TargetLexiconKill.AddBesideKeptAsideChild", "TargetLexiconKill.SortBesideKeptAsideChild"}) {
+        SCOPED_TRACE(child);
+        const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(child, KillAt, Report, 16, &WordsOfConcepts);
+        EXPECT_NE(whole.before.find("SetAsideMappings: [Orpah ]\n"), std::string::npos);
+        EXPECT_NE(whole.after.find("SetAsideMappings: [Orpah ]\n"), std::string::npos);
+        EXPECT_NE(whole.before, whole.after);
+    }
 }
 
 TEST(TargetAddWithFieldsKill, AWordAddedWithItsFieldsComesWithThemOrNotAtAll)

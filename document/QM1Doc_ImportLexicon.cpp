@@ -493,7 +493,8 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
                     continue;
                 const kept_concepts::ConceptIdentity identity =
                     at < source.kept.size() ? source.kept[at] : kept_concepts::ConceptIdentity();
-                kept_concepts::SetAside(*CurrentDatabase, name, identity, source.records[at]);
+                kept_concepts::SetAside(*CurrentDatabase, name, identity, source.records[at],
+                                        kept_concepts::NeighboursIn(source.kept, row));
                 setAside.push_back(SetAsideConceptName(name, identity, row));
             }
         } catch (const CDaoException& e) {

@@ -807,7 +807,11 @@ PlacedWithAside PlaceRowsWithAside(const std::vector<ConceptIdentity>& kept, lon
     for (std::size_t a = 0; a < aside.size(); ++a)
         if (!aside[a].identity.root.IsEmpty() || !aside[a].identity.gloss.IsEmpty())
             returning.push_back(a);
-    placed.placement = PlaceRows(kept, rows, lexicon);
+    // A concept put in among the kept ones keeps the insertion's placing of
+    // the rows there; a row kept aside may come back only to the new one.
+    const long inserted = InsertedAt(kept, rows, lexicon);
+    if (returning.empty() || inserted >= 0)
+        placed.placement = PlaceRows(kept, rows, lexicon);
     if (returning.empty())
         return placed;
     // The kept concepts with the rows kept aside among them: each after the
@@ -818,25 +822,11 @@ PlacedWithAside PlaceRowsWithAside(const std::vector<ConceptIdentity>& kept, lon
     std::vector<long> source(static_cast<std::size_t>(known));  // a row, or -1 - the index in `aside`
     for (long r = 0; r < known; ++r)
         source[static_cast<std::size_t>(r)] = r;
-    // A sense whose neighbour of the same name was a blank row (kept nowhere)
-    // still stands among the senses of its name: that neighbour is put back
-    // beside it, standing for the blank row it was.
-    const long blankRow = std::numeric_limits<long>::min();
     auto put = [&](std::size_t a, long at) {
-        const ConceptIdentity& c = aside[a].identity;
-        const Neighbours& sides = aside[a].neighbours;
-        whole.insert(whole.begin() + at, c);
+        whole.insert(whole.begin() + at, aside[a].identity);
         source.insert(source.begin() + at, -1 - static_cast<long>(a));
-        if (sides.known && !sides.last && sides.after.root == c.root && PlaceOf(whole, sides.after) < 0) {
-            whole.insert(whole.begin() + at + 1, sides.after);
-            source.insert(source.begin() + at + 1, blankRow);
-        }
-        if (sides.known && !sides.first && sides.before.root == c.root && PlaceOf(whole, sides.before) < 0) {
-            whole.insert(whole.begin() + at, sides.before);
-            source.insert(source.begin() + at, blankRow);
-        }
     };
-    auto isAside = [&](long v) { return source[static_cast<std::size_t>(v)] < 0 && source[static_cast<std::size_t>(v)] != blankRow; };
+    const std::vector<std::size_t> all = returning;
     std::vector<std::size_t> later;
     for (int pass = 0; pass < 2; ++pass) {
         for (const std::size_t a : returning) {
@@ -857,6 +847,27 @@ PlacedWithAside PlaceRowsWithAside(const std::vector<ConceptIdentity>& kept, lon
         returning.swap(later);
         later.clear();
     }
+    // A sense whose neighbour of the same name was a blank row (kept nowhere)
+    // still stands among the senses of its name: that neighbour is put back
+    // beside it, standing for the blank row it was.
+    const long blankRow = std::numeric_limits<long>::min();
+    for (const std::size_t a : all) {
+        const ConceptIdentity& c = aside[a].identity;
+        const Neighbours& sides = aside[a].neighbours;
+        const auto at = std::find(source.begin(), source.end(), -1 - static_cast<long>(a)) - source.begin();
+        if (sides.known && !sides.last && sides.after.root == c.root && PlaceOf(whole, sides.after) < 0) {
+            whole.insert(whole.begin() + at + 1, sides.after);
+            source.insert(source.begin() + at + 1, blankRow);
+        }
+        if (sides.known && !sides.first && sides.before.root == c.root && PlaceOf(whole, sides.before) < 0) {
+            whole.insert(whole.begin() + at, sides.before);
+            source.insert(source.begin() + at, blankRow);
+        }
+    }
+    auto isAside = [&](long v) {
+        const long from = source[static_cast<std::size_t>(v)];
+        return from < 0 && from != blankRow;
+    };
     const std::vector<ConceptIdentity> identities = [&] {
         std::vector<CString> roots, glosses;
         for (const ConceptIdentity& c : whole) {
@@ -865,12 +876,11 @@ PlacedWithAside PlaceRowsWithAside(const std::vector<ConceptIdentity>& kept, lon
         }
         return IdentitiesOf(roots, glosses);
     }();
-    const Placement all = PlaceRows(identities, static_cast<long>(identities.size()), lexicon);
-    // A concept put in among the kept ones keeps the insertion's placing of
-    // the rows there; a row kept aside may come back only to the new one.
-    const long inserted = InsertedAt(kept, rows, lexicon);
+    const Placement together = PlaceRows(identities, static_cast<long>(identities.size()), lexicon);
+    if (inserted < 0)
+        placed.placement.place.assign(lexicon.size(), -1);
     for (std::size_t m = 0; m < lexicon.size(); ++m) {
-        const long from = all.place[m];
+        const long from = together.place[m];
         const bool comes = from >= 0 && isAside(from);
         if (comes && (inserted < 0 || static_cast<long>(m) == inserted))
             placed.back[static_cast<long>(m)] = static_cast<std::size_t>(-1 - source[static_cast<std::size_t>(from)]);
@@ -880,7 +890,7 @@ PlacedWithAside PlaceRowsWithAside(const std::vector<ConceptIdentity>& kept, lon
     }
     if (inserted < 0) {
         placed.placement.left.clear();
-        for (const long v : all.left)
+        for (const long v : together.left)
             if (source[static_cast<std::size_t>(v)] >= 0)
                 placed.placement.left.push_back(source[static_cast<std::size_t>(v)]);
         for (long r = known; r < rows; ++r)

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/WordsOfConcepts.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -30,66 +30,8 @@ constexpr const char* Report = "ZARN_TEST_LEXICON_REPORT";
 
 const char* const CategoryTables[] = {"Nouns", "Verbs", "Adjectives", "Adverbs", "Adpositions", "Conjunctions",
                                       "Pronouns", "Particles"};
-const char* const MappingNames[] = {"Noun", "Verb", "Adjective", "Adverb", "Adposition", "Conjunction", "Pronoun",
-                                    "Particle"};
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The stems a mapping list names, " [a b ]".
-std::string Named(const std::string& list, const std::vector<std::string>& stem)
-{
-    std::string words = " [";
-    std::istringstream items(list);
-    for (std::string item; std::getline(items, item, ',');) {
-        const int at = std::atoi(item.c_str());
-        words += (at >= 1 && at <= static_cast<int>(stem.size()) ? stem[at - 1] : "<" + item + ">") + " ";
-    }
-    return words + "]";
-}
-
-// Each category's stems in row order, then every mapping row of every
-// source language (and of the project's own concepts) with the stems its
-// list names.
-std::string WordsOfConcepts(const std::string& folder)
-{
-    const std::string project = folder + "/English.mdb";
-    std::string words;
-    for (int c = 0; c < 8; ++c) {
-        const std::string stems =
-            killed_child::Query(project, ("SELECT coalesce(Roots, '') FROM " + std::string(CategoryTables[c]) +
-                                          " ORDER BY ID").c_str());
-        const std::vector<std::string> stem = Lines(stems);
-        words += std::string(CategoryTables[c]) + ":\n" + stems;
-        std::vector<std::string> tables;
-        for (const char* language : {"English", "Greek", "Hebrew"})
-            tables.push_back(std::string(MappingNames[c]) + "_Mappings_" + language);
-        tables.push_back(std::string("Source_Users") + CategoryTables[c]);
-        for (const std::string& table : tables) {
-            words += table + ":";
-            for (const std::string& list :
-                 Lines(killed_child::Query(project, ("SELECT coalesce(Mappings, '') FROM [" + table +
-                                                     "] ORDER BY ID").c_str()))) {
-                words += Named(list, stem);
-            }
-            words += "\n";
-        }
-    }
-    // The rows kept aside name words too.
-    words += "SetAsideMappings:";
-    const std::vector<std::string> stem = Lines(killed_child::Query(project, "SELECT Roots FROM Nouns ORDER BY ID"));
-    for (const std::string& list : Lines(killed_child::Query(
-             project, "SELECT substr(Record, 1, instr(Record, '~!~') - 1) FROM SetAsideMappings ORDER BY ID"))) {
-        words += Named(list, stem);
-    }
-    return words + "\n";
-}
+using concept_words::WordsOfConcepts;
 
 // The child's part: the demo project loaded as the program loads it, then
 // `change` run with every connection watched.

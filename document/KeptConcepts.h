@@ -3,6 +3,8 @@
 // mapping table stands beside the concept kept for row n, known by what it
 // is (its root and gloss as its lexicon holds them, and how many earlier
 // concepts of the list have the same two), not by its place.
+#include <climits>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -97,10 +99,42 @@ CString DigestOf(const LexiconList& lexicon);
 // The kept digest of each mapping table of the open project.
 std::map<CString, CString> KeptDigests(CDaoDatabase& db);
 
+// The concepts either side of a row's concept in its list when it was kept
+// aside, so that it comes back among them as if it had never gone; an
+// empty side is the list's edge. Not known for a row kept aside before they
+// were kept.
+struct Neighbours {
+    bool known = false;
+    bool first = false;  // the row was its list's first
+    bool last = false;   // and its last
+    ConceptIdentity before, after;
+};
+// The neighbours of concept `at` of a list.
+Neighbours NeighboursIn(const std::vector<ConceptIdentity>& list, long at);
+
 // A row of a mapping table kept aside beside the concept it stood beside (an
-// empty one when none is known) and its whole record, in the caller's
-// transaction; the table is made when missing.
-void SetAside(CDaoDatabase& db, const CString& mappingTable, const ConceptIdentity& identity, const CString& record);
+// empty one when none is known), its neighbours then and its whole record,
+// in the caller's transaction; the table is made when missing.
+void SetAside(CDaoDatabase& db, const CString& mappingTable, const ConceptIdentity& identity, const CString& record,
+              const Neighbours& neighbours = Neighbours());
+
+// The mapping lists of the rows kept aside beside these tables' concepts
+// changed by `change` (true when it changed the list), in the caller's
+// transaction: they name the same words when they come back.
+// A row left with nothing a person entered is dropped. Only the rows kept
+// aside up to `lastId` change.
+void ChangeSetAsideLists(CDaoDatabase& db, const std::vector<CString>& mappingTables,
+                         const std::function<bool(CString&)>& change, long lastId = LONG_MAX);
+
+// The ID of the last row kept aside (0 when there is none).
+long LastSetAsideId(CDaoDatabase& db);
+
+// The words of a target category replaced (their roots before and after, in
+// their order): each row kept aside beside the category's concepts up to
+// `lastId` names the same word among the new ones (the k-th of its root),
+// and drops a word that is not there, in the caller's transaction.
+void FollowReplacedWords(CDaoDatabase& db, int category, const std::vector<CString>& oldRoots,
+                         const std::vector<CString>& newRoots, long lastId);
 
 // Why the kept lists of the open project cannot tell which concept a row of
 // these lexicons' tables stands beside ("" when they can): a table with rows
@@ -141,9 +175,8 @@ std::vector<int> MatchConcepts(const std::vector<CString>& names, const std::vec
 BOOL MappingRecordHasData(const CString& record);
 
 // Where each concept of the lexicon finds its row: rows whose kept concept is
-// there go to its place (equal concepts whose number changed by their
-// neighbours), the rest are matched by MatchConcepts; a gloss alone joins
-// nothing. A lexicon that is the kept list with one concept put in gives that
+// there go to its place (equal concepts by their neighbours), the rest are
+// matched by MatchConcepts; a gloss alone joins nothing. A lexicon that is the kept list with one concept put in gives that
 // concept the empty row. place[m] is the row for concept m (-1 for an empty
 // row); left holds the rows put beside no concept. Rows past the kept list
 // have no concept to be matched by.

@@ -1670,14 +1670,16 @@ public:
     BOOL RenumberMappingList(int category, CString& list, int position, int mode, int conceptIndex);
     // Renumbers every list of the category after one change of its entries,
     // in every source language's mapping table of the project, and reloads
-    // the category's lists.
-    void ShiftTargetEntryReferences(int category, int position, int mode);
+    // the category's lists. FALSE, once the failure is said, when a list
+    // could not be stored: the caller then undoes its whole change.
+    BOOL ShiftTargetEntryReferences(int category, int position, int mode);
     // After a sort: every in-memory list of the category through
     // SortOldPositions (entry k was at position SortOldPositions[k]).
     void RemapConceptMappings(int category);
     // After a sort: the stored lists of the source languages that are not
-    // current, renumbered through SortOldPositions the same way.
-    void RefreshCategoryAfterSort(int category);
+    // current, renumbered through SortOldPositions the same way; FALSE, once
+    // the failure is said, when one could not be stored.
+    BOOL RefreshCategoryAfterSort(int category);
 
     // Single fields of a mapping row (row from 0, in ID order). Kinds:
     // 1 Expansion Rule Status, 2 Expansion Rule BreakPoint, 3 Convert To Verb,
@@ -1710,8 +1712,12 @@ private:
     // The stored list of a concept: its table and row (-1 when it has none).
     void ResolveMappingRow(int category, int conceptIndex, CString& table, int& row);
     // Applies a renumbering or a sort's remapping to every stored list of a
-    // table of the project (none when the table is missing).
-    void RenumberStoredLists(const CString& table, const std::function<BOOL(CString&)>& change);
+    // table of the project (none when the table is missing), all or none;
+    // FALSE, once the failure is said, when they could not be stored.
+    BOOL RenumberStoredLists(const CString& table, const std::function<BOOL(CString&)>& change);
+    // The same for the category's lists of the source languages that are not
+    // current, the project's own concepts' and the rows kept aside.
+    BOOL RenumberOtherStoredLists(int category, const std::function<BOOL(CString&)>& change);
     // Opens the category's mapping table of the project for loading, on its
     // first row, with the rows of the concept table in concepts; nullptr
     // after saying which step failed.

@@ -362,8 +362,7 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
             AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
             return FALSE;
         }
-        ShiftTargetEntryReferences(category, place, MappingEntryInserted);
-        return TRUE;
+        return ShiftTargetEntryReferences(category, place, MappingEntryInserted);
     });
     if (!added)
         return undo();

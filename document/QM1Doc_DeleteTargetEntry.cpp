@@ -40,8 +40,7 @@ void CQM1Doc::DeleteTargetEntry(int category, int index)
         }
         if (!RemoveSuppletiveLayers(category, entryId))
             return FALSE;
-        ShiftTargetEntryReferences(category, index, MappingEntryRemoved);
-        return TRUE;
+        return ShiftTargetEntryReferences(category, index, MappingEntryRemoved);
     });
     if (deleted) {
         const int count = lists->Count;

@@ -120,7 +120,8 @@ int CQM1Doc::MoveTargetEntryToStem(int category, int index, const CString& newTe
     // The concepts mapped to the entry follow it by a mark. The EntryID is
     // kept out of the deletion, so that the spellout layers naming it stay.
     auto takeOut = [&]() {
-        ShiftTargetEntryReferences(category, index + 1, MappingEntryMarked);
+        if (!ShiftTargetEntryReferences(category, index + 1, MappingEntryMarked))
+            return false;
         const int count = lists->Count;
         lists->EntryID.ElementAt(index).Empty();
         DeleteTargetEntry(category, index);
@@ -128,9 +129,8 @@ int CQM1Doc::MoveTargetEntryToStem(int category, int index, const CString& newTe
     };
     if (homograph >= 0) {
         // The entry merges into the homograph kept: its layers go with it.
-        if (!takeOut())
+        if (!takeOut() || !ShiftTargetEntryReferences(category, homograph + 1, MappingEntryPlaced))
             return TargetEntryFailed;
-        ShiftTargetEntryReferences(category, homograph + 1, MappingEntryPlaced);
         RemoveSuppletiveLayers(category, entryId);
         return place;
     }
@@ -150,7 +150,8 @@ int CQM1Doc::MoveTargetEntryToStem(int category, int index, const CString& newTe
             if (l != 0 && l != 4)
                 all[l]->SetAt(result, kept.lists[l]);
         lists->Roots.SetAt(result, roots);
-        ShiftTargetEntryReferences(category, result + 1, MappingEntryPlaced);
+        if (!ShiftTargetEntryReferences(category, result + 1, MappingEntryPlaced))
+            return TargetEntryFailed;
         return result;
     }
 
@@ -172,12 +173,11 @@ int CQM1Doc::MoveTargetEntryToStem(int category, int index, const CString& newTe
     }
     lists->Roots.SetAt(place, roots);
     lists->Constituents.SetAt(place, constituents);
-    if (place != index) {
-        ShiftTargetEntryReferences(category, index + 1, MappingEntryMarked);
-        ShiftTargetEntryReferences(category, index, MappingEntryRemoved);
-        ShiftTargetEntryReferences(category, place, MappingEntryInserted);
-        ShiftTargetEntryReferences(category, place + 1, MappingEntryPlaced);
-    }
+    if (place != index && !(ShiftTargetEntryReferences(category, index + 1, MappingEntryMarked) &&
+                            ShiftTargetEntryReferences(category, index, MappingEntryRemoved) &&
+                            ShiftTargetEntryReferences(category, place, MappingEntryInserted) &&
+                            ShiftTargetEntryReferences(category, place + 1, MappingEntryPlaced)))
+        return TargetEntryFailed;
     return place;
 }
 

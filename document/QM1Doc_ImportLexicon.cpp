@@ -23,13 +23,15 @@ namespace {
 
 enum class TableKind { Category, Mapping, FormNames, ColumnWidths, Features, RulesLexical, Other };
 
-bool IsCategoryTable(const CString& name)
+int CategoryOfTable(const CString& name)
 {
     for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
         if (name == CQM1Doc::GetTargetTableName(c))
-            return true;
-    return false;
+            return c;
+    return 0;
 }
+
+bool IsCategoryTable(const CString& name) { return CategoryOfTable(name) > 0; }
 
 // Table names are compared exactly, as they stand in the project.
 TableKind KindOf(const CString& name)
@@ -217,9 +219,9 @@ long PlaceNamedBy(const CString& item)
 // the words were replaced: a word still there by its root and gloss keeps
 // its mapping at its new place; one that is gone is cleared from the list
 // and named in `cleared`. An engine error propagates.
-void FollowReplacedWords(CDaoDatabase& db, const std::map<int, std::vector<kept_concepts::ConceptIdentity>>& before,
-                         BOOL withMappings, const std::map<std::u16string, OtherTable>& other,
-                         std::vector<CString>& cleared)
+void KeepListsOnTheirWords(CDaoDatabase& db, const std::map<int, std::vector<kept_concepts::ConceptIdentity>>& before,
+                           BOOL withMappings, const std::map<std::u16string, OtherTable>& other,
+                           std::vector<CString>& cleared)
 {
     for (const auto& [category, words] : before) {
         const std::vector<kept_concepts::ConceptIdentity> now = WordsOfTable(db, CQM1Doc::GetTargetTableName(category));
@@ -494,17 +496,20 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
         return FALSE;
     };
     // The other project's mappings whose concepts are not here: kept aside
-    // in this project with the import, and named once it is kept.
+    // in this project with the import, and named once it is kept. Those kept
+    // aside before name this project's words.
     std::vector<CString> setAside;
     // The words every mapping names by its place, read before they are
     // replaced: each category table the other project replaces.
     std::map<int, std::vector<kept_concepts::ConceptIdentity>> wordsBefore;
+    long keptAsideBefore = 0;
     try {
         for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {
             const CString table = GetTargetTableName(c);
             if (other.count(table.str()) && std::find(ours.begin(), ours.end(), table) != ours.end())
                 wordsBefore[c] = WordsOfTable(*CurrentDatabase, table);
         }
+        keptAsideBefore = kept_concepts::LastSetAsideId(*CurrentDatabase);
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't read the lexicon--Exception: ", e);
         return fail();
@@ -601,8 +606,12 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
         if (!OpenTableRecordset(name) || !CurrentRecordset)
             return fail();
         CDaoRecordset& rs = *CurrentRecordset;
+        // The words as they were, for the rows kept aside that name them.
+        std::vector<CString> oldRoots;
         try {
             while (!rs.IsEOF()) {
+                if (kind == TableKind::Category)
+                    oldRoots.push_back(TextOf(rs.GetFieldValue(u"Roots")));
                 rs.Delete();
                 rs.MoveNext();
             }
@@ -631,6 +640,13 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
                 }
                 rs.Update();
             }
+            if (kind == TableKind::Category) {
+                std::vector<CString> newRoots;
+                for (const std::vector<COleVariant>& row : *rows)
+                    newRoots.push_back(row.empty() ? CString() : TextOf(row[0]));
+                kept_concepts::FollowReplacedWords(*CurrentDatabase, CategoryOfTable(name), oldRoots, newRoots,
+                                                   keptAsideBefore);
+            }
             // What the import brings of a row beside no concept here is its
             // mapping: a row without one (a list of one blank is none)
             // carries nothing.
@@ -641,7 +657,8 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
                     continue;
                 const kept_concepts::ConceptIdentity identity =
                     at < source.kept.size() ? source.kept[at] : kept_concepts::ConceptIdentity();
-                kept_concepts::SetAside(*CurrentDatabase, name, identity, source.records[at]);
+                kept_concepts::SetAside(*CurrentDatabase, name, identity, source.records[at],
+                                        kept_concepts::NeighboursIn(source.kept, row));
                 setAside.push_back(SetAsideConceptName(name, identity, row));
             }
         } catch (const CDaoException& e) {
@@ -660,7 +677,7 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
     try {
         if (!OpenDatabase(CurrentLanguage))
             return fail();
-        FollowReplacedWords(*CurrentDatabase, wordsBefore, withMappings, other, cleared);
+        KeepListsOnTheirWords(*CurrentDatabase, wordsBefore, withMappings, other, cleared);
         for (const auto& category : wordsBefore)
             ownLists[category.first] = ReadOwnConceptLists(*CurrentDatabase, category.first);
     } catch (const CDaoException& e) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -336,9 +337,77 @@ void KeepFor(CDaoDatabase& db, const CString& mappingTable, const std::vector<Co
     rs.Update();
 }
 
-void SetAside(CDaoDatabase& db, const CString& mappingTable, const ConceptIdentity& identity, const CString& record)
+Neighbours NeighboursIn(const std::vector<ConceptIdentity>& list, long at)
+{
+    Neighbours sides;
+    if (at < 0 || static_cast<std::size_t>(at) >= list.size())
+        return sides;
+    const auto k = static_cast<std::size_t>(at);
+    sides.known = true;
+    sides.first = k == 0;
+    sides.last = k + 1 == list.size();
+    if (!sides.first)
+        sides.before = list[k - 1];
+    if (!sides.last)
+        sides.after = list[k + 1];
+    return sides;
+}
+
+namespace {
+
+// The neighbours as kept: a line for the concept before and one for the
+// concept after, each "root<TAB>gloss<TAB>k", empty at the list's edge.
+CString NeighboursText(const Neighbours& sides)
+{
+    std::u16string text;
+    if (!sides.first)
+        text += KeptText({sides.before});
+    else
+        text += u'\n';
+    if (!sides.last)
+        text += KeptText({sides.after});
+    else
+        text += u'\n';
+    return CString(text);
+}
+
+Neighbours ReadNeighbours(const COleVariant& value)
+{
+    Neighbours sides;
+    if (value.IsNull() || !value.IsText())
+        return sides;
+    const CString text = TextOf(value);
+    const int end = text.Find(u'\n');
+    if (end < 0)
+        return sides;
+    const CString before = text.Left(end);
+    const CString after = text.Mid(end + 1);
+    const std::vector<ConceptIdentity> b = ReadKeptText(before), a = ReadKeptText(after);
+    sides.known = true;
+    sides.first = before.IsEmpty();
+    sides.last = after.IsEmpty() || after == u"\n";
+    if (!sides.first && !b.empty())
+        sides.before = b.front();
+    if (!sides.last && !a.empty())
+        sides.after = a.front();
+    return sides;
+}
+
+const char16_t* const NeighboursField = u"Neighbours";
+
+}  // namespace
+
+void SetAside(CDaoDatabase& db, const CString& mappingTable, const ConceptIdentity& identity, const CString& record,
+              const Neighbours& neighbours)
 {
     MakeSetAsideTable(db);
+    // A table kept by an earlier version gets the field when a row first
+    // needs it; its rows without it still read.
+    if (neighbours.known && !spanning_rows::TableHasField(db, SetAsideTable, NeighboursField)) {
+        CDaoTableDef def(&db);
+        def.Open(SetAsideTable);
+        def.CreateField(NeighboursField, dbMemo, 0);
+    }
     CDaoRecordset aside(&db);
     aside.Open(dbOpenTable, SetAsideTable);
     aside.AddNew();
@@ -347,7 +416,50 @@ void SetAside(CDaoDatabase& db, const CString& mappingTable, const ConceptIdenti
     aside.SetFieldValue(u"Gloss", identity.gloss);
     aside.SetFieldValue(u"Repeat", COleVariant(identity.repeat));
     aside.SetFieldValue(u"Record", record);
+    if (neighbours.known)
+        aside.SetFieldValue(NeighboursField, NeighboursText(neighbours));
     aside.Update();
+}
+
+long LastSetAsideId(CDaoDatabase& db)
+{
+    if (!spanning_rows::DatabaseHasTable(db, SetAsideTable))
+        return 0;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT coalesce(max(ID), 0) FROM SetAsideMappings");
+    return rs.IsEOF() ? 0 : rs.GetFieldValue(0).ToLong();
+}
+
+void ChangeSetAsideLists(CDaoDatabase& db, const std::vector<CString>& mappingTables,
+                         const std::function<bool(CString&)>& change, long lastId)
+{
+    if (!spanning_rows::DatabaseHasTable(db, SetAsideTable))
+        return;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, u"SELECT * FROM SetAsideMappings ORDER BY ID");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const CString table = TextOf(rs.GetFieldValue(u"MappingTable"));
+        if (rs.GetFieldValue(u"ID").ToLong() > lastId)
+            break;
+        if (std::none_of(mappingTables.begin(), mappingTables.end(),
+                         [&](const CString& t) { return t.CompareNoCase(table) == 0; }))
+            continue;
+        // The record's first part is its list of words.
+        const CString record = TextOf(rs.GetFieldValue(u"Record"));
+        const int end = record.Find(u"~!~");
+        CString list = end < 0 ? record : record.Left(end);
+        if (list.IsEmpty() || !change(list))
+            continue;
+        const CString changed = end < 0 ? list : list + record.Mid(end);
+        // A row left with nothing a person entered carries nothing.
+        if (!MappingRecordHasData(changed)) {
+            rs.Delete();
+            continue;
+        }
+        rs.Edit();
+        rs.SetFieldValue(u"Record", changed);
+        rs.Update();
+    }
 }
 
 namespace {
@@ -489,9 +601,10 @@ struct EqualConcepts {
     std::vector<long> places;
 };
 
-// Equal concepts whose number changed (one of three removed, one added
-// beside a later equal): a row goes to the place whose neighbours are its
-// own, both of them, then one; what is left pairs up in order.
+// Equal concepts (one of three removed, one added beside a later equal, one
+// moved past another): a row goes to the place whose neighbours are its own,
+// both of them, then (their number changed) one; what is left pairs up in
+// order.
 void PairEqualConcepts(const EqualConcepts& equal, const std::vector<ConceptIdentity>& kept,
                        const std::vector<ConceptIdentity>& lexicon, Placement& placement, std::vector<long>& unmatched)
 {
@@ -515,8 +628,12 @@ void PairEqualConcepts(const EqualConcepts& equal, const std::vector<ConceptIden
                 }
     };
     pair([&](std::size_t r, std::size_t p) { return rowSides[r] == placeSides[p]; });
-    pair([&](std::size_t r, std::size_t p) { return rowSides[r].first == placeSides[p].first; });
-    pair([&](std::size_t r, std::size_t p) { return rowSides[r].second == placeSides[p].second; });
+    // Where their number is the same, their order tells more than one
+    // neighbour does.
+    if (equal.rows.size() != equal.places.size()) {
+        pair([&](std::size_t r, std::size_t p) { return rowSides[r].first == placeSides[p].first; });
+        pair([&](std::size_t r, std::size_t p) { return rowSides[r].second == placeSides[p].second; });
+    }
     pair([](std::size_t, std::size_t) { return true; });
     for (std::size_t r = 0; r < equal.rows.size(); ++r)
         if (!rowTaken[r])
@@ -553,9 +670,9 @@ Placement PlaceRows(const std::vector<ConceptIdentity>& kept, long rows, const s
         return placement;
     }
     const long known = std::min(rows, static_cast<long>(kept.size()));
-    // Equal concepts (the same root and gloss) are told apart by their count
-    // k; where their number changed, k no longer tells, and their neighbours
-    // do.
+    // Equal concepts (the same root and gloss) are told apart by their
+    // neighbours: their count k changes when one moves past another, or when
+    // their number changes.
     std::set<ConceptKey> repeated;
     for (long row = 0; row < known; ++row)
         if (kept[static_cast<std::size_t>(row)].repeat > 0)
@@ -571,8 +688,6 @@ Placement PlaceRows(const std::vector<ConceptIdentity>& kept, long rows, const s
         for (std::size_t m = 0; m < lexicon.size(); ++m)
             if (repeated.count(KeyOf(lexicon[m])))
                 equals[KeyOf(lexicon[m])].places.push_back(static_cast<long>(m));
-        for (auto it = equals.begin(); it != equals.end();)
-            it = it->second.rows.size() == it->second.places.size() ? equals.erase(it) : std::next(it);
     }
     std::map<std::tuple<std::u16string, std::u16string, long>, long> at;
     for (std::size_t m = 0; m < lexicon.size(); ++m)
@@ -717,11 +832,35 @@ CString BackSentence(const CString& conceptTable, const ConceptIdentity& c)
     return sentence;
 }
 
+CString OwnAgainSentence(const CString& conceptTable, const ConceptIdentity& c)
+{
+    CString sentence;
+    sentence.Format(u"The following word is in the %s again: %s - %s.  The project's own word %s - %s is taken into "
+                    u"it with its mappings; the mappings kept aside when it was removed stay aside.",
+                    conceptTable.GetString(), c.root.GetString(), c.gloss.GetString(), c.root.GetString(),
+                    c.gloss.GetString());
+    return sentence;
+}
+
+// The root and gloss of each of the project's own concepts of a table.
+std::set<ConceptKey> OwnConceptsOf(CDaoDatabase& db, const CString& ownTable)
+{
+    std::set<ConceptKey> own;
+    if (ownTable.IsEmpty() || !spanning_rows::DatabaseHasTable(db, ownTable))
+        return own;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT [Roots], [LN Gloss] FROM [" + ownTable + u"]");
+    for (; !rs.IsEOF(); rs.MoveNext())
+        own.insert({TextOf(rs.GetFieldValue(0)).str(), TextOf(rs.GetFieldValue(1)).str()});
+    return own;
+}
+
 // A row kept aside, as the project keeps it.
 struct KeptAside {
     long id = 0;
     ConceptIdentity identity;
     CString record;
+    Neighbours neighbours;
 };
 
 std::vector<KeptAside> KeptAsideFor(CDaoDatabase& db, const CString& mappingTable)
@@ -729,6 +868,7 @@ std::vector<KeptAside> KeptAsideFor(CDaoDatabase& db, const CString& mappingTabl
     std::vector<KeptAside> aside;
     if (!spanning_rows::DatabaseHasTable(db, SetAsideTable))
         return aside;
+    const bool sides = spanning_rows::TableHasField(db, SetAsideTable, NeighboursField);
     CDaoRecordset rs(&db);
     rs.Open(dbOpenSnapshot, u"SELECT * FROM SetAsideMappings WHERE MappingTable=? ORDER BY ID",
             {COleVariant(mappingTable)});
@@ -736,38 +876,137 @@ std::vector<KeptAside> KeptAsideFor(CDaoDatabase& db, const CString& mappingTabl
         aside.push_back({rs.GetFieldValue(u"ID").ToLong(),
                          {TextOf(rs.GetFieldValue(u"Roots")), TextOf(rs.GetFieldValue(u"Gloss")),
                           rs.GetFieldValue(u"Repeat").ToLong()},
-                         TextOf(rs.GetFieldValue(u"Record"))});
+                         TextOf(rs.GetFieldValue(u"Record")),
+                         sides ? ReadNeighbours(rs.GetFieldValue(NeighboursField)) : Neighbours()});
     return aside;
 }
 
-// The rows kept aside that go back beside a concept of the lexicon without
-// a row: one of the same root and gloss (exactly: "Orpa" is not "Orpah"),
-// the same k first. By concept, the index of its row in `aside`.
-std::map<long, std::size_t> ComingBack(const std::vector<KeptAside>& aside, const Placement& placement,
-                                       const std::vector<ConceptIdentity>& lexicon)
-{
+// Where the rows go when the rows kept aside are put back among the kept
+// concepts where they stood, as if they had never gone: the one matching
+// places them all. `back` gives, by concept, the index in `aside` of the row
+// kept aside that goes back beside it; a row kept aside that finds no
+// concept stays aside.
+struct PlacedWithAside {
+    Placement placement;
     std::map<long, std::size_t> back;
-    if (aside.empty())
-        return back;
-    std::map<ConceptKey, std::vector<std::size_t>> byConcept;
+};
+
+// The place in `list` of a neighbour: the k-th of its root and gloss, or the
+// first of them when there are fewer; -1 when there is none.
+long PlaceOf(const std::vector<ConceptIdentity>& list, const ConceptIdentity& c)
+{
+    long first = -1;
+    long k = 0;
+    for (std::size_t at = 0; at < list.size(); ++at) {
+        if (list[at].root != c.root || list[at].gloss != c.gloss)
+            continue;
+        if (first < 0)
+            first = static_cast<long>(at);
+        if (k++ == c.repeat)
+            return static_cast<long>(at);
+    }
+    return first;
+}
+
+PlacedWithAside PlaceRowsWithAside(const std::vector<ConceptIdentity>& kept, long rows,
+                                   const std::vector<KeptAside>& aside, const std::vector<ConceptIdentity>& lexicon)
+{
+    PlacedWithAside placed;
+    std::vector<std::size_t> returning;
     for (std::size_t a = 0; a < aside.size(); ++a)
         if (!aside[a].identity.root.IsEmpty() || !aside[a].identity.gloss.IsEmpty())
-            byConcept[KeyOf(aside[a].identity)].push_back(a);
-    for (std::size_t m = 0; m < lexicon.size(); ++m) {
-        if (placement.place[m] >= 0)
-            continue;
-        const auto found = byConcept.find(KeyOf(lexicon[m]));
-        if (found == byConcept.end() || found->second.empty())
-            continue;
-        std::vector<std::size_t>& rows = found->second;
-        auto pick = std::find_if(rows.begin(), rows.end(),
-                                 [&](std::size_t a) { return aside[a].identity.repeat == lexicon[m].repeat; });
-        if (pick == rows.end())
-            pick = rows.begin();
-        back[static_cast<long>(m)] = *pick;
-        rows.erase(pick);
+            returning.push_back(a);
+    // A concept put in among the kept ones keeps the insertion's placing of
+    // the rows there; a row kept aside may come back only to the new one.
+    const long inserted = InsertedAt(kept, rows, lexicon);
+    if (returning.empty() || inserted >= 0)
+        placed.placement = PlaceRows(kept, rows, lexicon);
+    if (returning.empty())
+        return placed;
+    // The kept concepts with the rows kept aside among them: each after the
+    // concept it followed, or before the one it preceded, at the edge it
+    // stood at, or last (one kept aside before its neighbours were kept).
+    const long known = std::min(rows, static_cast<long>(kept.size()));
+    std::vector<ConceptIdentity> whole(kept.begin(), kept.begin() + known);
+    std::vector<long> source(static_cast<std::size_t>(known));  // a row, or -1 - the index in `aside`
+    for (long r = 0; r < known; ++r)
+        source[static_cast<std::size_t>(r)] = r;
+    auto put = [&](std::size_t a, long at) {
+        whole.insert(whole.begin() + at, aside[a].identity);
+        source.insert(source.begin() + at, -1 - static_cast<long>(a));
+    };
+    const std::vector<std::size_t> all = returning;
+    std::vector<std::size_t> later;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const std::size_t a : returning) {
+            const Neighbours& sides = aside[a].neighbours;
+            const long before = sides.known && !sides.first ? PlaceOf(whole, sides.before) : -1;
+            const long after = before < 0 && sides.known && !sides.last ? PlaceOf(whole, sides.after) : -1;
+            if (before >= 0)
+                put(a, before + 1);
+            else if (after >= 0)
+                put(a, after);
+            else if (pass == 0 && sides.known && !(sides.first || sides.last))
+                later.push_back(a);  // its neighbours may be kept aside too
+            else if (sides.known && sides.first)
+                put(a, 0);
+            else
+                put(a, static_cast<long>(whole.size()));
+        }
+        returning.swap(later);
+        later.clear();
     }
-    return back;
+    // A sense whose neighbour of the same name was a blank row (kept nowhere)
+    // still stands among the senses of its name: that neighbour is put back
+    // beside it, standing for the blank row it was.
+    const long blankRow = std::numeric_limits<long>::min();
+    for (const std::size_t a : all) {
+        const ConceptIdentity& c = aside[a].identity;
+        const Neighbours& sides = aside[a].neighbours;
+        const auto at = std::find(source.begin(), source.end(), -1 - static_cast<long>(a)) - source.begin();
+        if (sides.known && !sides.last && sides.after.root == c.root && PlaceOf(whole, sides.after) < 0) {
+            whole.insert(whole.begin() + at + 1, sides.after);
+            source.insert(source.begin() + at + 1, blankRow);
+        }
+        if (sides.known && !sides.first && sides.before.root == c.root && PlaceOf(whole, sides.before) < 0) {
+            whole.insert(whole.begin() + at, sides.before);
+            source.insert(source.begin() + at, blankRow);
+        }
+    }
+    auto isAside = [&](long v) {
+        const long from = source[static_cast<std::size_t>(v)];
+        return from < 0 && from != blankRow;
+    };
+    const std::vector<ConceptIdentity> identities = [&] {
+        std::vector<CString> roots, glosses;
+        for (const ConceptIdentity& c : whole) {
+            roots.push_back(c.root);
+            glosses.push_back(c.gloss);
+        }
+        return IdentitiesOf(roots, glosses);
+    }();
+    const Placement together = PlaceRows(identities, static_cast<long>(identities.size()), lexicon);
+    if (inserted < 0)
+        placed.placement.place.assign(lexicon.size(), -1);
+    for (std::size_t m = 0; m < lexicon.size(); ++m) {
+        const long from = together.place[m];
+        const bool comes = from >= 0 && isAside(from);
+        if (comes && (inserted < 0 || static_cast<long>(m) == inserted))
+            placed.back[static_cast<long>(m)] = static_cast<std::size_t>(-1 - source[static_cast<std::size_t>(from)]);
+        if (inserted < 0)
+            placed.placement.place[m] =
+                from >= 0 && source[static_cast<std::size_t>(from)] >= 0 ? source[static_cast<std::size_t>(from)] : -1;
+    }
+    if (inserted < 0) {
+        placed.placement.left.clear();
+        for (const long v : together.left)
+            if (source[static_cast<std::size_t>(v)] >= 0)
+                placed.placement.left.push_back(source[static_cast<std::size_t>(v)]);
+        for (long r = known; r < rows; ++r)
+            placed.placement.left.push_back(r);
+        std::sort(placed.placement.left.begin(), placed.placement.left.end());
+    }
+    return placed;
 }
 
 // A row's values with a mapping record's columns put in: the record's parts
@@ -933,11 +1172,28 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
         CDaoRecordset rs(&db);
         rs.Open(dbOpenTable, lexicon.mappingTable);
         const StoredRows stored = ReadStoredRows(*this, rs, category);
-        const Placement placement = PlaceRows(kept, static_cast<long>(stored.values.size()), lexicon.concepts);
-        // A row kept aside comes back when its concept does, read before
-        // this move keeps any of its own aside.
+        // A row kept aside comes back when its concept does, by the matching
+        // that would have kept it had it never gone; read before this move
+        // keeps any of its own aside.
         const std::vector<KeptAside> aside = KeptAsideFor(db, lexicon.mappingTable);
-        const std::map<long, std::size_t> back = ComingBack(aside, placement, lexicon.concepts);
+        PlacedWithAside placed =
+            PlaceRowsWithAside(kept, static_cast<long>(stored.values.size()), aside, lexicon.concepts);
+        const Placement& placement = placed.placement;
+        std::map<long, std::size_t>& back = placed.back;
+        // A concept that comes back while the project holds it as its own
+        // stands once: the own one, newer, is taken in with its mappings
+        // after the move, and what was kept aside stays aside.
+        std::set<long> ownAgain;
+        if (!back.empty() && lexicon.mappingTable.Find(u"_English") >= 0) {
+            const std::set<ConceptKey> own = OwnConceptsOf(db, GetUserConceptTableName(category));
+            for (auto it = back.begin(); it != back.end();)
+                if (own.count(KeyOf(lexicon.concepts[static_cast<std::size_t>(it->first)]))) {
+                    ownAgain.insert(it->first);
+                    it = back.erase(it);
+                } else {
+                    ++it;
+                }
+        }
         // A row put beside no concept is kept aside, never lost; a blank one
         // carries nothing.
         for (const long row : placement.left) {
@@ -946,7 +1202,7 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
                 continue;
             const ConceptIdentity gone =
                 static_cast<std::size_t>(row) < kept.size() ? kept[static_cast<std::size_t>(row)] : ConceptIdentity();
-            SetAside(db, lexicon.mappingTable, gone, record);
+            SetAside(db, lexicon.mappingTable, gone, record, NeighboursIn(kept, row));
             if (!gone.root.IsEmpty() || !gone.gloss.IsEmpty())
                 report += (report.IsEmpty() ? CString() : CString(u"\n\n")) +
                           RemovedSentence(lexicon.conceptTable, gone);
@@ -1007,6 +1263,9 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
             report += (report.IsEmpty() ? CString() : CString(u"\n\n")) +
                       BackSentence(lexicon.conceptTable, lexicon.concepts[static_cast<std::size_t>(m)]);
         }
+        for (const long m : ownAgain)
+            report += (report.IsEmpty() ? CString() : CString(u"\n\n")) +
+                      OwnAgainSentence(lexicon.conceptTable, lexicon.concepts[static_cast<std::size_t>(m)]);
         KeepFor(db, lexicon.mappingTable, lexicon.concepts);
         moved = TRUE;
     }

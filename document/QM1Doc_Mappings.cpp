@@ -3,11 +3,13 @@
 // renumbering when the entries of a category change, and the single fields
 // kept beside them in a mapping row.
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "document/QM1Doc.h"
 #include "document/KeptConcepts.h"
 #include "document/RecordsetValues.h"
+#include "document/SpanningChangeRows.h"
 #include "shared/TextParts.h"
 #include "platform/ui.h"
 
@@ -352,11 +354,16 @@ BOOL CQM1Doc::RenumberMappingList(int category, CString& list, int position, int
     return TRUE;
 }
 
-void CQM1Doc::RenumberStoredLists(const CString& table, const std::function<BOOL(CString&)>& change)
+BOOL CQM1Doc::RenumberStoredLists(const CString& table, const std::function<BOOL(CString&)>& change)
 {
-    if (table.IsEmpty() || !OpenDatabase(CurrentLanguage) || !TableExists(table) || !OpenTableRecordset(table) ||
-        !CurrentRecordset)
-        return;
+    if (table.IsEmpty())
+        return TRUE;
+    if (!OpenDatabase(CurrentLanguage))
+        return FALSE;
+    if (!TableExists(table))
+        return TRUE;
+    if (!OpenTableRecordset(table) || !CurrentRecordset)
+        return FALSE;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
         // Every list of the table changes, or none.
@@ -365,20 +372,84 @@ void CQM1Doc::RenumberStoredLists(const CString& table, const std::function<BOOL
             CString list = ListOf(ReadFieldValue(rs, u"Mappings"));
             if (!list.IsEmpty() && change(list)) {
                 if (!CheckStoredTextLength(list))
-                    return;
+                    return FALSE;
                 WriteFieldOrThrow(rs, u"Mappings", COleVariant(list));
             }
         }
         transaction.Commit();
+        return TRUE;
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        return FALSE;
     }
 }
 
-void CQM1Doc::ShiftTargetEntryReferences(int category, int position, int mode)
+namespace {
+
+// The rows a project keeps aside name the words the live lists name: they
+// move with them, every table of the category at once.
+BOOL RenumberSetAsideLists(CQM1Doc& doc, int category, const std::function<BOOL(CString&)>& change)
+{
+    if (!doc.OpenDatabase(doc.CurrentLanguage))
+        return FALSE;
+    if (!spanning_rows::DatabaseHasTable(*doc.CurrentDatabase, kept_concepts::SetAsideTable))
+        return TRUE;
+    std::vector<CString> tables;
+    for (int language = 0; language < 3; ++language)
+        tables.push_back(MappingTable(category, language));
+    try {
+        CDaoTransaction transaction(*doc.CurrentDatabase);
+        kept_concepts::ChangeSetAsideLists(*doc.CurrentDatabase, tables,
+                                           [&](CString& list) { return change(list) != FALSE; });
+        transaction.Commit();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        CQM1Doc::ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        return FALSE;
+    }
+}
+
+}  // namespace
+
+BOOL CQM1Doc::RenumberOtherStoredLists(int category, const std::function<BOOL(CString&)>& change)
+{
+    // Each table once. The project's own concepts belong to the ontology's
+    // side.
+    const int current = SourceLanguageOf(CurrentSourceTextType);
+    for (int language = 0; language < 3; ++language)
+        if (language != current && !RenumberStoredLists(MappingTable(category, language), change))
+            return FALSE;
+    if (current != 2 && !RenumberStoredLists(GetUserConceptTableName(category), change))
+        return FALSE;
+    return RenumberSetAsideLists(*this, category, change);
+}
+
+void kept_concepts::FollowReplacedWords(CDaoDatabase& db, int category, const std::vector<CString>& oldRoots,
+                                        const std::vector<CString>& newRoots, long lastId)
+{
+    std::map<std::u16string, std::vector<int>> placesOf;
+    for (std::size_t j = 0; j < newRoots.size(); ++j)
+        placesOf[newRoots[j].str()].push_back(static_cast<int>(j));
+    // By the old word's number (from 1), its place among the new ones.
+    std::vector<int> newIndexOfOld(oldRoots.size() + 1, -1);
+    std::map<std::u16string, std::size_t> seen;
+    for (std::size_t i = 0; i < oldRoots.size(); ++i) {
+        const std::vector<int>& places = placesOf[oldRoots[i].str()];
+        const std::size_t k = seen[oldRoots[i].str()]++;
+        if (k < places.size())
+            newIndexOfOld[i + 1] = places[k];
+    }
+    std::vector<CString> tables;
+    for (int language = 0; language < 3; ++language)
+        tables.push_back(MappingTable(category, language));
+    ChangeSetAsideLists(
+        db, tables, [&](CString& list) { return RemapItems(list, newIndexOfOld) != FALSE; }, lastId);
+}
+
+BOOL CQM1Doc::ShiftTargetEntryReferences(int category, int position, int mode)
 {
     if (category < 1 || category > SourceCategoryCount)
-        return;
+        return TRUE;
     const int n = std::min<int>(LoadSourceLexiconTable(category, 1), SourceConceptMappings[category].GetSize());
     // The current source's lists: the ontology's (or lexicon's) concepts in
     // one pass over their mapping table, the project's own concepts each in
@@ -395,14 +466,22 @@ void CQM1Doc::ShiftTargetEntryReferences(int category, int position, int mode)
         if (list.IsEmpty())
             continue;
         if (GetUserConceptMark(category, c) == 1) {
-            if (RenumberMappingList(category, list, position, mode, c))
-                SourceConceptMappings[category].SetAt(c, list);
+            // A list the renumbering leaves as it is needs no write.
+            CString changed = list;
+            if (!RenumberItems(changed, position, mode))
+                continue;
+            if (!RenumberMappingList(category, list, position, mode, c))
+                return FALSE;
+            SourceConceptMappings[category].SetAt(c, list);
         } else if (RenumberItems(list, position, mode)) {
             changedRows.push_back({c, ToVisibleConceptIndex(category, c), list});
         }
     }
-    if (!changedRows.empty() && OpenDatabase(CurrentLanguage) && TableExists(table) && OpenTableRecordset(table) &&
-        CurrentRecordset) {
+    if (!changedRows.empty() && !OpenDatabase(CurrentLanguage))
+        return FALSE;
+    if (!changedRows.empty() && TableExists(table)) {
+        if (!OpenTableRecordset(table) || !CurrentRecordset)
+            return FALSE;
         CDaoRecordset& rs = *CurrentRecordset;
         try {
             CDaoTransaction transaction(*CurrentDatabase);
@@ -412,7 +491,7 @@ void CQM1Doc::ShiftTargetEntryReferences(int category, int position, int mode)
                 if (row < 0 || row >= rows)
                     continue;
                 if (!CheckStoredTextLength(list))
-                    return;
+                    return FALSE;
                 if (row != at)
                     rs.Move(row - at);
                 at = row;
@@ -423,22 +502,19 @@ void CQM1Doc::ShiftTargetEntryReferences(int category, int position, int mode)
                 SourceConceptMappings[category].SetAt(conceptIndex, list);
         } catch (const CDaoException& e) {
             ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+            return FALSE;
         }
     }
     // The lists of the other source languages point at the same entries:
-    // their stored lists move too, each table once. The project's own
-    // concepts belong to the ontology's side.
-    const int current = SourceLanguageOf(CurrentSourceTextType);
-    auto change = [position, mode](CString& list) { return RenumberItems(list, position, mode); };
-    for (int language = 0; language < 3; ++language)
-        if (language != current)
-            RenumberStoredLists(MappingTable(category, language), change);
-    if (current != 2)
-        RenumberStoredLists(GetUserConceptTableName(category), change);
+    // their stored lists move too.
+    if (!RenumberOtherStoredLists(category,
+                                  [position, mode](CString& list) { return RenumberItems(list, position, mode); }))
+        return FALSE;
 
     if (IsOntologySource() && LoadSourceLexiconTable(category, 2) > 0)
         SetSourceConceptCount(category, LoadSourceLexicon(category, TRUE));
     LoadTargetMappings(category);
+    return TRUE;
 }
 
 void CQM1Doc::RemapConceptMappings(int category)
@@ -461,14 +537,14 @@ void CQM1Doc::RemapConceptMappings(int category)
     }
 }
 
-void CQM1Doc::RefreshCategoryAfterSort(int category)
+BOOL CQM1Doc::RefreshCategoryAfterSort(int category)
 {
     // The sort has stored the current source's lists; those of the other
     // source languages (and the project's own concepts when the ontology is
     // not the source) are renumbered where they are stored, each once.
     const CTargetLexicon::Category* entries = TargetLexicon.Get(category);
     if (!entries)
-        return;
+        return TRUE;
     const int m = std::min<int>(entries->Count, static_cast<int>(SortOldPositions.size()));
     std::vector<int> newIndexOfOld(m + 1, -1);
     for (int k = 0; k < m; ++k) {
@@ -477,12 +553,7 @@ void CQM1Doc::RefreshCategoryAfterSort(int category)
             newIndexOfOld[old] = k;
     }
     auto change = [&newIndexOfOld](CString& list) { return RemapItems(list, newIndexOfOld); };
-    const int current = SourceLanguageOf(CurrentSourceTextType);
-    for (int language = 0; language < 3; ++language)
-        if (language != current)
-            RenumberStoredLists(MappingTable(category, language), change);
-    if (current != 2)
-        RenumberStoredLists(GetUserConceptTableName(category), change);
+    return RenumberOtherStoredLists(category, change);
 }
 
 // ---- Single fields of a mapping row -------------------------------------------

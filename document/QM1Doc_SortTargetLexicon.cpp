@@ -349,7 +349,9 @@ int CQM1Doc::StoreSortedCategory(int category, int count)
     const int written = WriteSortedCategoryTable(category, count);
     if (written > 0) {
         SaveCategoryMappings(category);
-        RefreshCategoryAfterSort(category);
+        // A list left unrenumbered would name other words: the sort fails.
+        if (!RefreshCategoryAfterSort(category))
+            return -1;
     }
     return written;
 }

@@ -20,6 +20,7 @@
 
 #include "platform/testing.h"
 #include "platform/ui/CollectedMessages.h"
+#include "tests/document/ConceptRows.h"
 #include "tests/document/SpanningKill.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
@@ -33,18 +34,8 @@ namespace fs = std::filesystem;
 
 const char* const FamineText = "famine|severe shortage of food in a region";
 
-std::string Removed(const std::string& root, const std::string& gloss)
-{
-    return "The following word has been removed from the Nouns in the new ontology: " + root + " - " + gloss +
-           ".  If this word appears in any of your Theta Grid Adjustment rules or Structural Adjustment rules, you "
-           "should remove it.";
-}
-
-std::string Back(const std::string& root, const std::string& gloss)
-{
-    return "The following word is in the Nouns again: " + root + " - " + gloss +
-           ".  Its mappings, kept aside when it was removed, are beside it again.";
-}
+using concept_rows::Back;
+using concept_rows::Removed;
 
 // The mapping of the noun mapping row at a place of both projects.
 void LabelRow(const std::string& dir, int place, const std::string& label)
@@ -160,63 +151,14 @@ const std::vector<MatchCase>& Cases()
     return cases;
 }
 
-// Where a project's file differs from the case: its noun rows against the
-// nouns (each keeps its own label when it was there before), what it keeps
-// aside and its own nouns.
+// Where a project's file differs from the case.
 std::string WrongIn(const std::string& file, const std::string& dir, const std::vector<std::string>& before,
                     const MatchCase& c)
 {
-    std::string wrong;
-    const std::vector<std::string> nouns = spanning_kill::Lines(spanning_kill::Nouns(dir));
-    const std::vector<std::string> rows = spanning_kill::Lines(
-        killed_child::Query(file, "SELECT coalesce(Mappings, '') FROM Noun_Mappings_English ORDER BY ID"));
-    if (rows.size() != nouns.size())
-        wrong += std::to_string(rows.size()) + " rows for " + std::to_string(nouns.size()) + " nouns\n";
-    std::map<std::string, std::size_t> seen;
-    for (std::size_t k = 0; k < nouns.size() && k < rows.size(); ++k) {
-        const auto listed = c.rows.find(nouns[k]);
-        const std::size_t n = seen[nouns[k]]++;
-        std::string expected = std::find(before.begin(), before.end(), nouns[k]) != before.end()
-                                   ? spanning_kill::Label(nouns[k])
-                                   : "";
-        if (listed != c.rows.end())
-            expected = n < listed->second.size() ? listed->second[n] : "<none>";
-        if (rows[k] != expected)
-            wrong += nouns[k] + ": " + rows[k] + " (not " + expected + ")\n";
-    }
-    std::string aside;
-    for (const std::string& row : c.aside)
-        aside += row + "\n";
-    const std::string keptAside = killed_child::Query(
-        file, "SELECT Roots || '|' || Gloss || ': ' || substr(Record, 1, instr(Record, '~!~') - 1) FROM "
-              "SetAsideMappings ORDER BY ID");
-    if (keptAside != aside && !(aside.empty() && keptAside == "<cannot read>"))
-        wrong += "kept aside:\n" + keptAside;
-    std::string own;
-    for (const std::string& row : c.own)
-        own += row + "\n";
-    const std::string owned = killed_child::Query(
-        file, "SELECT Roots || '|' || [LN Gloss] || ': ' || coalesce(Mappings, '') FROM Source_UsersNouns ORDER BY ID");
-    if (owned != own)
-        wrong += "own nouns:\n" + owned;
-    return wrong;
+    return concept_rows::WrongIn(file, dir, before, {c.rows, c.aside, c.own});
 }
 
-// What was said of Aari, a sentence each.
-std::vector<std::string> SaidOfAari(const std::vector<CString>& said)
-{
-    std::vector<std::string> sentences;
-    for (const CString& text : said) {
-        const std::string whole = text.ToUtf8();
-        const std::size_t body = whole.find(":\n\n");
-        if (whole.find("Aari") == std::string::npos || body == std::string::npos || body > whole.find('\n'))
-            continue;
-        for (const std::string& sentence : spanning_kill::Lines(whole.substr(body + 3) + "\n"))
-            if (!sentence.empty())
-                sentences.push_back(sentence);
-    }
-    return sentences;
-}
+std::vector<std::string> SaidOfAari(const std::vector<CString>& said) { return concept_rows::SaidOf("Aari", said); }
 
 enum class Where { AwayAtAnInstallation, InTheFolder };
 

@@ -10,14 +10,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/SelectTargetLanguage.h"
+#include "document/KeptConcepts.h"
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/WordsOfConcepts.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -29,53 +30,8 @@ constexpr const char* Report = "ZARN_TEST_LEXICON_REPORT";
 
 const char* const CategoryTables[] = {"Nouns", "Verbs", "Adjectives", "Adverbs", "Adpositions", "Conjunctions",
                                       "Pronouns", "Particles"};
-const char* const MappingNames[] = {"Noun", "Verb", "Adjective", "Adverb", "Adposition", "Conjunction", "Pronoun",
-                                    "Particle"};
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// Each category's stems in row order, then every mapping row of every
-// source language (and of the project's own concepts) with the stems its
-// list names.
-std::string WordsOfConcepts(const std::string& folder)
-{
-    const std::string project = folder + "/English.mdb";
-    std::string words;
-    for (int c = 0; c < 8; ++c) {
-        const std::string stems =
-            killed_child::Query(project, ("SELECT coalesce(Roots, '') FROM " + std::string(CategoryTables[c]) +
-                                          " ORDER BY ID").c_str());
-        const std::vector<std::string> stem = Lines(stems);
-        words += std::string(CategoryTables[c]) + ":\n" + stems;
-        std::vector<std::string> tables;
-        for (const char* language : {"English", "Greek", "Hebrew"})
-            tables.push_back(std::string(MappingNames[c]) + "_Mappings_" + language);
-        tables.push_back(std::string("Source_Users") + CategoryTables[c]);
-        for (const std::string& table : tables) {
-            words += table + ":";
-            for (const std::string& list :
-                 Lines(killed_child::Query(project, ("SELECT coalesce(Mappings, '') FROM [" + table +
-                                                     "] ORDER BY ID").c_str()))) {
-                words += " [";
-                std::istringstream items(list);
-                for (std::string item; std::getline(items, item, ',');) {
-                    const int at = std::atoi(item.c_str());
-                    words += (at >= 1 && at <= static_cast<int>(stem.size()) ? stem[at - 1] : "<" + item + ">") + " ";
-                }
-                words += "]";
-            }
-            words += "\n";
-        }
-    }
-    return words;
-}
+using concept_words::WordsOfConcepts;
 
 // The child's part: the demo project loaded as the program loads it, then
 // `change` run with every connection watched.
@@ -153,6 +109,32 @@ TEST_F(TargetLexiconKill, DeleteChild)
 TEST_F(TargetLexiconKill, AddChild)
 {
     RunChange([](CQM1Doc& doc) { EXPECT_EQ(doc.AddTargetEntry(1, u"bread", FALSE), 1); });
+}
+
+// Orpah's nouns kept aside, as a delivered ontology without her leaves them.
+void KeepOrpahAside(CQM1Doc& doc)
+{
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    kept_concepts::SetAside(*doc.CurrentDatabase, u"Noun_Mappings_English", {u"Orpah", u"Moabite wife of Chilion", 0},
+        u"15~!~~!~~!~0~!~~!~~!~~!~");
+}
+
+TEST_F(TargetLexiconKill, AddBesideKeptAsideChild)
+{
+    RunChange([](CQM1Doc& doc) { EXPECT_EQ(doc.AddTargetEntry(1, u"bread", FALSE), 1); }, &WordsOfConcepts,
+        &KeepOrpahAside);
+}
+
+TEST_F(TargetLexiconKill, SortBesideKeptAsideChild)
+{
+    RunChange([](CQM1Doc& doc) {
+        doc.HasAlphabet = 1;
+        doc.WriteSortingSequence(u" /|y/Y|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|"
+                                 u"r/R|s/S|t/T|u/U|v/V|w/W|x/X|z/Z|'/|-/|",
+                                 u"", 0, TRUE);
+        doc.LoadAlphabet(TRUE);
+        doc.SortTargetLexicon();
+    }, &WordsOfConcepts, &KeepOrpahAside);
 }
 
 TEST_F(TargetLexiconKill, AddWithFieldsChild)
@@ -263,6 +245,19 @@ TEST(TargetAddKill, AnAddedWordLeavesEveryConceptWithItsWords)
         killed_child::ExpectOldOrNew("TargetLexiconKill.AddChild", KillAt, Report, 16, &WordsOfConcepts);
     EXPECT_NE(whole.after.find("Nouns:\nBethlehem\nbread\nChilion\n"), std::string::npos)
         << whole.after.substr(0, 200);
+}
+
+TEST(TargetAddBesideKeptAsideKill, ARowKeptAsideNamesItsWordsBeforeAndAfter)
+{
+    if (std::getenv(KillAt))
+        return;
+    for (const char* child : {"TargetLexiconKill.AddBesideKeptAsideChild", "TargetLexiconKill.SortBesideKeptAsideChild"}) {
+        SCOPED_TRACE(child);
+        const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(child, KillAt, Report, 16, &WordsOfConcepts);
+        EXPECT_NE(whole.before.find("SetAsideMappings: [Orpah ]\n"), std::string::npos);
+        EXPECT_NE(whole.after.find("SetAsideMappings: [Orpah ]\n"), std::string::npos);
+        EXPECT_NE(whole.before, whole.after);
+    }
 }
 
 TEST(TargetAddWithFieldsKill, AWordAddedWithItsFieldsComesWithThemOrNotAtAll)

@@ -265,12 +265,12 @@ TEST(TargetStemEdit, AStepTheEngineRefusesUndoesTheWholeEdit)
         const CStringArray mappings = doc.SourceConceptMappings[kNoun];
         ASSERT_TRUE(doc.OpenDatabase(u"English"));
         RefuseChanges(*doc.CurrentDatabase, doc.GetMappingTableName(kNoun));
-        // The engine's refusal is shown at each step that writes the table.
-        for (int k = 0; k < 3; ++k)
-            script.AnswerMessageBox(IDOK);
+        // The engine's refusal is shown once: the edit stops at the first
+        // step that writes the table.
+        script.AnswerMessageBox(IDOK);
 
         EXPECT_EQ(doc.ReplaceTargetEntryStem(kNoun, kFamine, u"starvation", FALSE), CQM1Doc::TargetEntryFailed);
-        ASSERT_EQ(script.MessageTexts().size(), 3u);
+        ASSERT_EQ(script.MessageTexts().size(), 1u);
         for (const CString& text : script.MessageTexts())
             EXPECT_EQ(text.Find(u"Couldn't"), 0) << text.ToUtf8();
         EXPECT_EQ(nouns.Count, kept.Count);

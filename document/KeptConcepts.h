@@ -129,12 +129,13 @@ void ChangeSetAsideLists(CDaoDatabase& db, const std::vector<CString>& mappingTa
 // The ID of the last row kept aside (0 when there is none).
 long LastSetAsideId(CDaoDatabase& db);
 
-// The words of a target category replaced (their roots before and after, in
-// their order): each row kept aside beside the category's concepts up to
-// `lastId` names the same word among the new ones (the k-th of its root),
-// and drops a word that is not there, in the caller's transaction.
-void FollowReplacedWords(CDaoDatabase& db, int category, const std::vector<CString>& oldRoots,
-                         const std::vector<CString>& newRoots, long lastId);
+// The words of a target category replaced (a key of each word before and
+// after, in their order: what tells one word from another): each row kept
+// aside beside the category's concepts up to `lastId` names the same word
+// among the new ones (the k-th of its key), and drops a word that is not
+// there, in the caller's transaction.
+void FollowReplacedWords(CDaoDatabase& db, int category, const std::vector<CString>& oldWords,
+                         const std::vector<CString>& newWords, long lastId);
 
 // Why the kept lists of the open project cannot tell which concept a row of
 // these lexicons' tables stands beside ("" when they can): a table with rows

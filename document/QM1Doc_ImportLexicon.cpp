@@ -606,12 +606,8 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
         if (!OpenTableRecordset(name) || !CurrentRecordset)
             return fail();
         CDaoRecordset& rs = *CurrentRecordset;
-        // The words as they were, for the rows kept aside that name them.
-        std::vector<CString> oldRoots;
         try {
             while (!rs.IsEOF()) {
-                if (kind == TableKind::Category)
-                    oldRoots.push_back(TextOf(rs.GetFieldValue(u"Roots")));
                 rs.Delete();
                 rs.MoveNext();
             }
@@ -641,11 +637,17 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
                 rs.Update();
             }
             if (kind == TableKind::Category) {
-                std::vector<CString> newRoots;
-                for (const std::vector<COleVariant>& row : *rows)
-                    newRoots.push_back(row.empty() ? CString() : TextOf(row[0]));
-                kept_concepts::FollowReplacedWords(*CurrentDatabase, CategoryOfTable(name), oldRoots, newRoots,
-                                                   keptAsideBefore);
+                // The rows kept aside follow their words as the live lists do:
+                // by root and gloss, the k-th of equal words its k-th.
+                auto keysOf = [](const std::vector<kept_concepts::ConceptIdentity>& words) {
+                    std::vector<CString> keys;
+                    for (const kept_concepts::ConceptIdentity& w : words)
+                        keys.push_back(w.root + u"\u0001" + w.gloss);
+                    return keys;
+                };
+                const int category = CategoryOfTable(name);
+                kept_concepts::FollowReplacedWords(*CurrentDatabase, category, keysOf(wordsBefore[category]),
+                                                   keysOf(WordsOfTable(*CurrentDatabase, name)), keptAsideBefore);
             }
             // What the import brings of a row beside no concept here is its
             // mapping: a row without one (a list of one blank is none)

@@ -424,18 +424,18 @@ BOOL CQM1Doc::RenumberOtherStoredLists(int category, const std::function<BOOL(CS
     return RenumberSetAsideLists(*this, category, change);
 }
 
-void kept_concepts::FollowReplacedWords(CDaoDatabase& db, int category, const std::vector<CString>& oldRoots,
-                                        const std::vector<CString>& newRoots, long lastId)
+void kept_concepts::FollowReplacedWords(CDaoDatabase& db, int category, const std::vector<CString>& oldWords,
+                                        const std::vector<CString>& newWords, long lastId)
 {
     std::map<std::u16string, std::vector<int>> placesOf;
-    for (std::size_t j = 0; j < newRoots.size(); ++j)
-        placesOf[newRoots[j].str()].push_back(static_cast<int>(j));
+    for (std::size_t j = 0; j < newWords.size(); ++j)
+        placesOf[newWords[j].str()].push_back(static_cast<int>(j));
     // By the old word's number (from 1), its place among the new ones.
-    std::vector<int> newIndexOfOld(oldRoots.size() + 1, -1);
+    std::vector<int> newIndexOfOld(oldWords.size() + 1, -1);
     std::map<std::u16string, std::size_t> seen;
-    for (std::size_t i = 0; i < oldRoots.size(); ++i) {
-        const std::vector<int>& places = placesOf[oldRoots[i].str()];
-        const std::size_t k = seen[oldRoots[i].str()]++;
+    for (std::size_t i = 0; i < oldWords.size(); ++i) {
+        const std::vector<int>& places = placesOf[oldWords[i].str()];
+        const std::size_t k = seen[oldWords[i].str()]++;
         if (k < places.size())
             newIndexOfOld[i + 1] = places[k];
     }

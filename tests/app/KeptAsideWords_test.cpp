@@ -31,7 +31,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Between { NewTargetStem, ImportMovingOrpah, ImportWithoutOrpah };
+// ImportReglossingOrpah: the other project's Orpah is another word of the
+// same root (another gloss), which the row kept aside did not name.
+enum class Between { NewTargetStem, ImportMovingOrpah, ImportWithoutOrpah, ImportReglossingOrpah };
 enum class Where { InTheFolder, Away };
 
 // The words a noun mapping row names, its stems' roots in its order.
@@ -152,8 +154,10 @@ TEST_P(KeptAsideWords, ARowKeptAsideComesBackNamingTheWordsItNamed)
         // Import Components (no concept mappings).
         const std::string mira = dir + "/Mira.mdb";
         fs::copy_file(dir + "/English.mdb", mira);
-        spanning_kill::Execute(mira, between == Between::ImportMovingOrpah ? "DELETE FROM Nouns WHERE Roots='Naomi'"
-                                                                          : "DELETE FROM Nouns WHERE Roots='Orpah'");
+        spanning_kill::Execute(mira, between == Between::ImportMovingOrpah    ? "DELETE FROM Nouns WHERE Roots='Naomi'"
+                                     : between == Between::ImportWithoutOrpah ? "DELETE FROM Nouns WHERE Roots='Orpah'"
+                                                                              : "UPDATE Nouns SET Glosses='a woman of "
+                                                                                "Moab' WHERE Roots='Orpah'");
         auto* view = dynamic_cast<CSelectTargetLanguage*>(OpenWithCommand(ID_SELECT_TARGET_LANGUAGE, kala));
         ASSERT_NE(view, nullptr);
         m_script.AnswerFileDialog(CString::FromUtf8(mira));
@@ -185,22 +189,25 @@ TEST_P(KeptAsideWords, ARowKeptAsideComesBackNamingTheWordsItNamed)
     const std::string removed = concept_rows::Removed("Orpah", "Moabite wife of Chilion");
     const std::string back = concept_rows::Back("Orpah", "Moabite wife of Chilion");
     const std::vector<std::string> expectedSaid =
-        between == Between::ImportWithoutOrpah ? std::vector<std::string>{removed}
-                                               : std::vector<std::string>{removed, back};
+        between == Between::ImportWithoutOrpah || between == Between::ImportReglossingOrpah
+            ? std::vector<std::string>{removed}
+            : std::vector<std::string>{removed, back};
     EXPECT_EQ(said, expectedSaid);
     EXPECT_EQ(killed_child::Query(file, "SELECT count(*) FROM SetAsideMappings"), "0\n");
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Between, Where>>& info)
 {
-    const char* const between[] = {"NewTargetStem", "ImportMovingOrpah", "ImportWithoutOrpah"};
+    const char* const between[] = {"NewTargetStem", "ImportMovingOrpah", "ImportWithoutOrpah",
+                                   "ImportReglossingOrpah"};
     return std::string(between[static_cast<int>(std::get<0>(info.param))]) +
            (std::get<1>(info.param) == Where::Away ? "_Away" : "_InTheFolder");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeptAsideWords,
                          ::testing::Combine(::testing::Values(Between::NewTargetStem, Between::ImportMovingOrpah,
-                                                              Between::ImportWithoutOrpah),
+                                                              Between::ImportWithoutOrpah,
+                                                              Between::ImportReglossingOrpah),
                                             ::testing::Values(Where::InTheFolder, Where::Away)),
                          CaseName);
 

@@ -50,7 +50,9 @@ void RegisterTemplate(int w, int gridHeight)
         }});
 }
 
-std::vector<std::string> CutIn(int w, int gridHeight)
+// `drawnAt` from the grid's foot, a word the program draws in it (as a
+// structure editor draws its structure); none below 0.
+std::vector<std::string> CutIn(int w, int gridHeight, int drawnAt = -1)
 {
     RegisterTemplate(w, gridHeight);
     CDialog dialog;
@@ -66,10 +68,19 @@ std::vector<std::string> CutIn(int w, int gridHeight)
     if (grid) {
         grid->SetColumnCount(1);
         grid->SetColumnWidth(0, 150.0f);
-        grid->SetRowCount(5);
-        for (long row = 0; row < 5; ++row)
+        grid->SetRowCount(drawnAt < 0 ? 5 : 1);
+        for (long row = 0; row < grid->GetRowCount(); ++row)
             grid->SetCellValue(row, 0, u"Noun Phrase");
         grid->SetShowScrollBar(0);
+    }
+    if (drawnAt >= 0) {
+        dialog.ShowWindow(SW_SHOW);
+        QApplication::processEvents();
+        CWnd* box = dialog.GetDlgItem(IDC_GRID);
+        CRect client;
+        box->GetClientRect(&client);
+        CClientDC dc(box);
+        dc.TextOut(10, client.bottom - drawnAt, u"Noun Phrase");
     }
     dialog.ShowWindow(SW_SHOW);
     for (int turn = 0; turn < 3; ++turn)
@@ -96,6 +107,9 @@ TEST(ShownWhole, WhatAControlCutsIsFoundAndWhatItShowsWholeIsNot)
              "(column heading)", "grid's row"})
         EXPECT_TRUE(Names(cut, part)) << part;
     EXPECT_EQ(CutIn(200, 100), std::vector<std::string>{});
+    // A word drawn over the grid's foot is cut; one drawn well above it is not.
+    EXPECT_TRUE(Names(CutIn(200, 100, 6), "grid's drawing meets the foot of its box"));
+    EXPECT_EQ(CutIn(200, 100, 40), std::vector<std::string>{});
 }
 
 }  // namespace ZARN_UNITY_ID

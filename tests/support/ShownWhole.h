@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include "platform/grid/DataGridImpl.h"
 #include "platform/grid/GridView.h"
 #include "platform/ui.h"
+#include "platform/ui/qt/DcQt.h"
 #include "tests/support/CaptionsFit.h"
 
 namespace shown_whole {
@@ -91,6 +93,34 @@ inline int ValueRoom(QComboBox* c)
     return c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c).width();
 }
 
+// Where a drawing of the program's own (a structure, a tree, a picture)
+// meets the foot or the right edge of the box it is drawn in: ink in the
+// last two lines of pixels that is not a frame line along the whole edge.
+inline std::string DrawingAtItsEdge(QWidget* w)
+{
+    const QImage image = w->grab().toImage();
+    if (image.width() < 8 || image.height() < 8)
+        return {};
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
+    for (int y = image.height() - 2; y < image.height(); ++y) {
+        int ink = 0;
+        for (int x = 2; x < image.width() - 2; ++x)
+            ink += dark(x, y) ? 1 : 0;
+        if (ink > 0 && ink < (image.width() - 4) * 4 / 5)
+            return "drawing meets the foot of its box (" + std::to_string(image.width()) + " x " +
+                   std::to_string(image.height()) + ")";
+    }
+    for (int x = image.width() - 2; x < image.width(); ++x) {
+        int ink = 0;
+        for (int y = 2; y < image.height() - 2; ++y)
+            ink += dark(x, y) ? 1 : 0;
+        if (ink > 0 && ink < (image.height() - 4) * 4 / 5)
+            return "drawing meets the right edge of its box (" + std::to_string(image.width()) + " x " +
+                   std::to_string(image.height()) + ")";
+    }
+    return {};
+}
+
 }  // namespace shown_whole
 
 // What the shown controls of `window` show cut; empty when every caption,
@@ -106,6 +136,10 @@ inline std::vector<std::string> WhatControlsShowCut(CWnd& window)
         if (!Shown(w, root))
             continue;
         const QFontMetrics metrics = w->fontMetrics();
+        if (AfxHasDrawing(w) && CWnd::FromWidget(w) && !qobject_cast<QAbstractScrollArea*>(w)) {
+            if (const std::string edge = DrawingAtItsEdge(w); !edge.empty())
+                cut.push_back(Named(w, edge));
+        }
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             const CWnd* wnd = CWnd::FromWidget(w);
             const QString text = captions_fit::Drawn(b->text());
@@ -183,6 +217,11 @@ inline std::vector<std::string> WhatControlsShowCut(CWnd& window)
                                                std::to_string(static_cast<int>(right)) + ", past its client area (" +
                                                std::to_string(impl->ClientWidth()) + ") with no scroll bar"));
             }
+            // A grid that shows all its rows and columns and draws in its
+            // cells (a structure) keeps the drawing inside.
+            if (!scrolls && impl->MaxTop() == 0 && right <= impl->ClientWidth() + 4)
+                if (const std::string edge = DrawingAtItsEdge(grid->viewport()); !edge.empty())
+                    cut.push_back(Named(w, "grid's " + edge));
             // The same for rows below its foot, drawn from the top row on.
             const bool rolls = impl->MaxTop() > 0 && impl->showScrollBar != 0;
             double bottom = impl->HeadingRowHeight();

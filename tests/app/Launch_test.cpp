@@ -27,6 +27,8 @@
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tests/support/ShownWhole.h"
+#include "tests/support/CaptionsFit.h"
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 
@@ -314,13 +316,24 @@ TEST_F(LaunchTest, AProjectWhoseArchivedOntologyIsMissingIsSaidOnceAndNotOpened)
         folder.Path() + u"/.  Put that file back into the folder and start ZARN again.";
     script.AnswerMessageBox(once, IDOK);
     script.AnswerMessageBox(once, IDOK);
-    // Chosen twice, said twice; then another project is chosen.
+    // Chosen twice, said twice; then another project is chosen, on a small
+    // screen, from the launch dialog shown whole again.
+    struct Restore {
+        ~Restore() { AfxSetMonitorSize(1024, 768); }
+    } restore;
+    AfxSetMonitorSize(800, 600);
     OnLaunch(IDOK);
     OnLaunch(IDOK);
-    OnLaunch(IDOK, 1);
+    script.OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY, [this](CDialog& d) {
+        modes.push_back(static_cast<Dlg&>(d).Mode);
+        EXPECT_EQ(WhatControlsShowCut(d), std::vector<std::string>{});
+        EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
+        CTestScript::Select(d, IDC_CATEGORY_LIST, 1);
+        CTestScript::Click(d, IDOK);
+    });
     auto doc = Load();
     EXPECT_EQ(modes, (std::vector<int>{6, 6, 6}));
-    EXPECT_EQ(offered, (std::vector<CString>{u"English", u"English", u"English"}));
+    EXPECT_EQ(offered, (std::vector<CString>{u"English", u"English"}));
     EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{once, once}));
     EXPECT_EQ(doc->CurrentLanguage, u"Swahili");
     EXPECT_GT(doc->TargetLexicon.Get(1)->Count, 0);

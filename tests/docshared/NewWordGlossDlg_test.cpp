@@ -6,12 +6,16 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "document/ReferenceUtils.h"
 #include "tests/support/ProgramFolder.h"
+#include "openers/WindowOpeners.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/support/DrawnInk.h"
+#include "tests/support/ShownWhole.h"
 #include "tests/support/TypingInBoxes.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -151,10 +155,15 @@ TEST_F(NewWordGlossDlgTest, TheTwoBlankPrefixIsKeptWhateverIsTyped)
 // However a person replaces a box's text (Ctrl+A, Shift+Home or Shift+End,
 // a drag of the mouse over it either way, a paste over it, or typing in
 // front of it after Home), what was typed is kept whole, behind the two
-// blanks, and drawn at its size.
+// blanks, and drawn at its size: the concept's texts as the opener table
+// opens them, on a small screen, every caption of the dialog whole.
 TEST_F(NewWordGlossDlgTest, WhatIsTypedOverAWholeTextIsKeptAndDrawn)
 {
     using TypingInBoxes::PressWith;
+    struct Restore {
+        ~Restore() { AfxSetMonitorSize(1024, 768); }
+    } restore;
+    AfxSetMonitorSize(800, 600);
     const auto endOfText = [](CRichEdit3Ctrl& box) {
         const long length = box.CRichEditCtrl::GetTextLengthEx(GTL_DEFAULT, 1200);
         const CPoint at = box.PosFromChar(static_cast<UINT>(length));
@@ -196,12 +205,17 @@ TEST_F(NewWordGlossDlgTest, WhatIsTypedOverAWholeTextIsKeptAndDrawn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
         for (int field : {IDC_GLOSS_TEXT, IDC_COMMENT_TEXT}) {
-            CNewWordGlossDlg dlg;
-            Prepare(dlg, 1);
-            dlg.Gloss = u"husband";
-            dlg.Comment = u"husband";
+            OpenerInputs in;
+            in.doc = &doc;
+            in.mode = 1;
+            in.glossTexts.gloss = u"husband";
+            in.glossTexts.comment = u"husband";
             QRect ink;
-            Run(dlg, [&](CNewWordGlossDlg& d) {
+            script.OnDialogOnce<CNewWordGlossDlg>([&](CNewWordGlossDlg& d) {
+                d.UpdateWindow();
+                AfxPumpMessages();
+                EXPECT_EQ(WhatControlsShowCut(d), std::vector<std::string>{});
+                EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
                 CRichEdit3Ctrl& box = field == IDC_GLOSS_TEXT ? d.GlossEdit : d.CommentEdit;
                 CTestScript::Focus(d, field);
                 PressWith(d, Qt::Key_End, Qt::NoModifier);
@@ -211,7 +225,9 @@ TEST_F(NewWordGlossDlgTest, WhatIsTypedOverAWholeTextIsKeptAndDrawn)
                 ink = zarn_test::InkBounds(drawn, drawn.rect().adjusted(3, 3, -3, -3));
                 CTestScript::Click(d, IDOK);
             });
-            EXPECT_EQ(field == IDC_GLOSS_TEXT ? dlg.Gloss : dlg.Comment, CString(c.kept));
+            OpenerResults out;
+            EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::NewWordGloss, in, out, nullptr), IDOK);
+            EXPECT_EQ(field == IDC_GLOSS_TEXT ? out.glossTexts.gloss : out.glossTexts.comment, CString(c.kept));
             // Drawn in Arial at 10 points, as tall as a line's letters and as
             // wide as the word.
             EXPECT_GE(ink.height(), 9) << field;

@@ -125,27 +125,7 @@ CString CNewWordGlossDlg::WithPrefix(const CString& text)
 
 CString CNewWordGlossDlg::RepairedPrefix(const CString& text, long* caret)
 {
-    if (text.GetLength() > 2 && text.Left(2) == GlossPrefix)
-        return CString();
-    long at = caret ? *caret : 0;
-    CString repaired;
-    if (caret && at > 0 && text.Mid(at, 2) == GlossPrefix) {
-        // Typed in front of the hidden blanks (Home, then typing): what was
-        // typed goes behind them.
-        repaired = GlossPrefix + text.Left(at) + text.Mid(at + 2);
-        at += 2;
-    } else if (text.GetLength() <= 2 && text.SpanIncluding(u" ") == text) {
-        repaired = GlossPrefix;
-    } else {
-        // What was typed or pasted over the blanks (a selection of the whole
-        // text, Shift+Home) is kept whole, however short.
-        const int dropped = text.Left(1) == u" " ? 1 : 0;
-        repaired = GlossPrefix + text.Mid(dropped);
-        at += 2 - dropped;
-    }
-    if (caret)
-        *caret = std::clamp<long>(at, 2, repaired.GetLength());
-    return repaired;
+    return FontRuns::RepairedLeadingBlanks(text, caret);
 }
 
 BOOL CNewWordGlossDlg::OnInitDialog()

@@ -138,7 +138,15 @@ BOOL CMultipleTextsDlg::OnInitDialog()
     CenterWindow();
     if (Mode < 3) {
         ShowAudience = TRUE;
-        EntryGrid.MoveWindow(20, 10, 940, 43);
+        // On a screen narrower than the window it is fitted to the screen
+        // and the grid scrolls its columns: its bar goes below the row, not
+        // over it.
+        int screenWidth = 1024, screenHeight = 768;
+        AfxGetMonitorSize(screenWidth, screenHeight);
+        CRect window;
+        GetWindowRect(&window);
+        const int bar = window.Width() > screenWidth ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+        EntryGrid.MoveWindow(20, 10, 940, 43 + bar);
         PassageList.MoveWindow(120, 100, 720, 420);
     } else {
         PassageList.MoveWindow(120, 100, 680, 420);

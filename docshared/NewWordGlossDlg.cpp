@@ -14,6 +14,8 @@ const char16_t* const GlossPrefix = u"  ";
 const char16_t* const SampleFontsMark = u"~!~";
 const COLORREF GlossTargetTypingColour = RGB(243, 156, 243);
 const COLORREF GlossPlainColour = RGB(255, 255, 255);
+// The size that makes the prefix all but invisible.
+const LONG HiddenPrefixTwips = 2;
 
 // A character format of one face, not bold, at 10 points (or at the size given).
 CHARFORMAT2 GlossFaceFormat(const CString& face, LONG twips = 200)
@@ -121,13 +123,9 @@ CString CNewWordGlossDlg::WithPrefix(const CString& text)
     return text.Left(2) == GlossPrefix ? text : GlossPrefix + text;
 }
 
-CString CNewWordGlossDlg::RepairedPrefix(const CString& text)
+CString CNewWordGlossDlg::RepairedPrefix(const CString& text, long* caret)
 {
-    if (text.GetLength() > 2 && text.Left(2) == GlossPrefix)
-        return CString();
-    if (text.GetLength() <= 2)
-        return GlossPrefix;
-    return GlossPrefix + (text[0] == u' ' ? text.Mid(1) : text);
+    return FontRuns::RepairedLeadingBlanks(text, caret);
 }
 
 BOOL CNewWordGlossDlg::OnInitDialog()
@@ -228,7 +226,7 @@ BOOL CNewWordGlossDlg::OnInitDialog()
 void CNewWordGlossDlg::HidePrefix(CRichEdit3Ctrl& field)
 {
     field.SetSel(0, 2);
-    CHARFORMAT2 tiny = GlossFaceFormat(u"Arial", 2);
+    CHARFORMAT2 tiny = GlossFaceFormat(u"Arial", HiddenPrefixTwips);
     field.SetSelectionCharFormat(tiny);
     field.SetSel(2, 2);
 }
@@ -306,16 +304,49 @@ void CNewWordGlossDlg::RepairPrefix(CRichEdit3Ctrl& field, CString& member)
 {
     if (m_repairing || !field.GetSafeHwnd())
         return;
-    const CString repaired = RepairedPrefix(GlossFieldText(field));
-    if (repaired.IsEmpty())
-        return;
+    long start = 0, caret = 0;
+    field.GetSel(start, caret);
+    const CString repaired = RepairedPrefix(GlossFieldText(field), &caret);
     m_repairing = TRUE;
+    if (repaired.IsEmpty()) {
+        ShowTypedText(field);
+        m_repairing = FALSE;
+        return;
+    }
     member = repaired;
     SetGlossFieldText(field, repaired);
     HidePrefix(field);
     field.SetBackgroundColor(FALSE, GlossPlainColour);
     TargetTyping = FALSE;
+    // Typing goes on behind what was typed, in Arial at its size: the
+    // character before the caret would otherwise be a hidden blank.
+    field.SetSel(caret, caret);
+    CHARFORMAT2 arial = GlossFaceFormat(u"Arial");
+    field.SetSelectionCharFormat(arial);
     m_repairing = FALSE;
+}
+
+void CNewWordGlossDlg::ShowTypedText(CRichEdit3Ctrl& field)
+{
+    long start = 0, end = 0;
+    field.GetSel(start, end);
+    const long length = GlossFieldLength(field);
+    CHARFORMAT2 shown = GlossFaceFormat(TargetTyping ? TargetFontName : CString(u"Arial"));
+    BOOL found = FALSE;
+    for (long i = 3; i <= length; ++i) {
+        // An empty selection reads the character before the caret.
+        field.SetSel(i, i);
+        CHARFORMAT2 format;
+        field.GetSelectionCharFormat(format);
+        if (format.yHeight > HiddenPrefixTwips)
+            continue;
+        field.SetSel(i - 1, i);
+        field.SetSelectionCharFormat(shown);
+        found = TRUE;
+    }
+    field.SetSel(start, end);
+    if (found && start == end)
+        field.SetSelectionCharFormat(shown);
 }
 
 void CNewWordGlossDlg::OnEditChange1558() { RepairPrefix(GlossEdit, Gloss); }

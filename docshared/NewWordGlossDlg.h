@@ -79,7 +79,9 @@ public:
     // A text with the two-blank prefix every text of the dialog begins with.
     static CString WithPrefix(const CString& text);
     // What the change handler makes of a field's text: "" when it is fine.
-    static CString RepairedPrefix(const CString& text);
+    // `caret`, where typing left it in `text`, comes back where it stands in
+    // the repaired text.
+    static CString RepairedPrefix(const CString& text, long* caret = nullptr);
     // The window caption of a mode ("" outside 0-6).
     static CString CaptionOf(int mode);
     // What the third field holds in a mode, as a message names it.
@@ -109,6 +111,9 @@ protected:
 
 private:
     void RepairPrefix(CRichEdit3Ctrl& field, CString& member);
+    // Text typed over a selection that began in the prefix takes the
+    // prefix's hidden size: it is given the typing face at its own size.
+    void ShowTypedText(CRichEdit3Ctrl& field);
     void LoseFocus(CRichEdit3Ctrl& field);
     void FilterMessage(CRichEdit3Ctrl& field, NMHDR* pNMHDR, LRESULT* pResult, BOOL rightClicks);
     void Insert(CRichEdit3Ctrl& field, CString& text, CString& runs, CString first, CString second);

@@ -230,6 +230,18 @@ void CQM1Doc::RunLaunchLoop()
             continue;
         }
         LoadSourceDatabaseNames();
+        // A project whose archived ontology is gone cannot show its mappings
+        // beside their concepts: it is not loaded. Opening the file says so
+        // once for this choice, naming it, and the person chooses again.
+        if (ArchivedOntologyMissing(DatabaseFilePath(OntologyDatabaseName))) {
+            MissingOntologyShown.Empty();
+            OpenDatabase(OntologyDatabaseName);
+            if (ExportLexicalForms) {
+                QuitRequested = TRUE;
+                return;
+            }
+            continue;
+        }
         if (CompareOntologyVersions() == 0)
             return;
         CString warning;

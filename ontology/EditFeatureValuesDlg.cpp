@@ -1,5 +1,7 @@
 #include "ontology/EditFeatureValuesDlg.h"
 
+#include "shared/FontRuns.h"
+
 #include "document/QM1Doc.h"
 #include "ontology/OntologyDialogLook.h"
 
@@ -334,16 +336,18 @@ void CEditFeatureValuesDlg::OnCommentChange()
         return;
     CString text;
     CommentEdit.GetText(text, CP_UNICODE);
-    if (text.GetLength() >= 3 && text.Left(2) == u"  ")
+    long start = 0, caret = 0;
+    CommentEdit.GetSel(start, caret);
+    const CString repaired = FontRuns::RepairedLeadingBlanks(text, &caret);
+    if (repaired.IsEmpty())
         return;
-    if (text.GetLength() > 2)
-        Comment = u"  " + (text.Left(1) == u" " ? text.Mid(1) : text);
-    else
-        Comment = u"  ";
+    Comment = repaired;
     m_resettingComment = true;
     CommentEdit.SetTextEx(Comment, CP_UNICODE, ST_DEFAULT);
     m_resettingComment = false;
     HideLeadingBlank();
+    // Typing goes on behind what was typed.
+    CommentEdit.SetSel(caret, caret);
     CommentEdit.SetBackgroundColor(FALSE, White);
     TargetFontInput = FALSE;
 }

@@ -119,7 +119,9 @@ void CThetaGridAdjustmentSimpleOutputDlg::FillGrid()
                 grid->SetColumnProp(c, 7, 100);
             }
         }
-        width = 670;
+        // The columns' 670 with the row headings' pixel and the frame, so
+        // that no scroll bar comes over the one row.
+        width = 676;
         height = r + 20;
         grid->SetRowHeight(0, static_cast<float>(r));
     }

@@ -607,13 +607,18 @@ void CThingThingRelationshipsDlg::OnCommentChange()
         return;
     CString text;
     CommentEdit.GetText(text, CP_UNICODE);
-    if (text.GetLength() > 2 && text.Left(2) == u"  ")
+    long start = 0, caret = 0;
+    CommentEdit.GetSel(start, caret);
+    const CString repaired = FontRuns::RepairedLeadingBlanks(text, &caret);
+    if (repaired.IsEmpty())
         return;
-    Comment = text.GetLength() <= 2 ? CString(u"  ") : u"  " + (text.Left(1) == u" " ? text.Mid(1) : text);
+    Comment = repaired;
     Busy = TRUE;
     CommentEdit.SetTextEx(Comment, CP_UNICODE, ST_DEFAULT);
     Busy = FALSE;
     HideCommentMarker();
+    // Typing goes on behind what was typed.
+    CommentEdit.SetSel(caret, caret);
     CommentEdit.SetBackgroundColor(FALSE, White);
     TargetTyping = FALSE;
 }

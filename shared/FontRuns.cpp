@@ -113,6 +113,32 @@ void FontRuns::ApplyFace(CRichEdit3Ctrl& box, long first, long end, const CStrin
     box.SetSel(end, end);
 }
 
+CString FontRuns::RepairedLeadingBlanks(const CString& text, long* caret)
+{
+    const CString blanks = u"  ";
+    if (text.GetLength() > 2 && text.Left(2) == blanks)
+        return CString();
+    long at = caret ? *caret : 0;
+    CString repaired;
+    if (caret && at > 0 && text.Mid(at, 2) == blanks) {
+        // Typed in front of the blanks (Home, then typing): what was typed
+        // goes behind them.
+        repaired = blanks + text.Left(at) + text.Mid(at + 2);
+        at += 2;
+    } else if (text.GetLength() <= 2 && text.SpanIncluding(u" ") == text) {
+        repaired = blanks;
+    } else {
+        // Typed or pasted over the blanks (the whole text selected, or
+        // Shift+Home): kept whole, however short.
+        const int dropped = text.Left(1) == u" " ? 1 : 0;
+        repaired = blanks + text.Mid(dropped);
+        at += 2 - dropped;
+    }
+    if (caret)
+        *caret = std::clamp<long>(at, 2, repaired.GetLength());
+    return repaired;
+}
+
 void FontRuns::HideLeadingBlank(CRichEdit3Ctrl& box)
 {
     box.SetSel(0, 1);

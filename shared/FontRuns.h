@@ -57,6 +57,12 @@ public:
     // not bold; the caret then stands at end.
     static void ApplyFace(CRichEdit3Ctrl& box, long first, long end, const CString& face);
 
+    // What a box that keeps two leading blanks before its text makes of the
+    // text it holds after a change: "" when the blanks stand before some
+    // text; otherwise the text behind its two blanks, with what was typed or
+    // pasted over them, or in front of them, kept whole. `caret`, where
+    // typing left it in `text`, comes back where it stands in the repair.
+    static CString RepairedLeadingBlanks(const CString& text, long* caret = nullptr);
     // The first of a comment's two leading blanks made all but invisible
     // (Arial, 2 twips); the caret then stands after both.
     static void HideLeadingBlank(CRichEdit3Ctrl& box);

@@ -44,7 +44,7 @@ void RegisterSpelloutRuleStructureTemplate()
             rc::PushButton(u"Delete this Structure", IDC_SS_DELETE_STRUCTURE, 306, 116, 73, 14),
             rc::LText(u"If this structure is found, this Spellout Rule ", IDC_SS_SENTENCE_START, 3, 140, 139, 8),
             rc::RadioButton(u"SHOULD", IDC_SS_SHOULD, 143, 136, 56, 8, WS_GROUP | WS_TABSTOP),
-            rc::RadioButton(u"SHOULD NOT", IDC_SS_SHOULD_NOT, 143, 146, 61, 8),
+            rc::RadioButton(u"SHOULD NOT", IDC_SS_SHOULD_NOT, 143, 146, 63, 8),
             rc::LText(u"be applied.", IDC_SS_SENTENCE_END, 207, 140, 40, 8),
             rc::LText(u"Comment:", IDC_STATIC, 9, 153, 40, 8),
             rc::Control(u"", IDC_RULE_COMMENT, CtlClass::RichEdit, multiLine, 7, 163, 429, 58),

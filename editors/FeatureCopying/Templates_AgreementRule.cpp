@@ -21,7 +21,7 @@ void RegisterAgreementRuleTemplates()
             rc::EditText(IDC_FC_STRUCTURE_NUMBER, 228, 53, 34, 12, ReadOnly | WS_BORDER),
             rc::Control(u"", IDC_FC_STRUCTURE_SPIN, CtlClass::UpDown, UDS_ARROWKEYS, 263, 53, 10, 12),
 
-            rc::PushButton(u"Subordinate Clause", IDC_FC_SUBORDINATE_CLAUSE, 7, 73, 66, 14),
+            rc::PushButton(u"Subordinate Clause", IDC_FC_SUBORDINATE_CLAUSE, 7, 73, 68, 14),
             rc::PushButton(u"NP", IDC_FC_NP, 76, 73, 28, 14),
             rc::PushButton(u"VP", IDC_FC_VP, 107, 73, 28, 14),
             rc::PushButton(u"AdjP", IDC_FC_ADJP, 138, 73, 30, 14),

@@ -117,7 +117,7 @@ public:
     // CR LF pairs of the text that begin below the position.
     static int CountLineBreaksBefore(const CString& text, int position);
     // What the leading-blank rule makes of a box's text: empty when it is fine.
-    static CString RepairedLeadingSpaces(const CString& text);
+    static CString RepairedLeadingSpaces(const CString& text, long* caret = nullptr);
     // A stored name or comment starts with two blanks (the leading-blank rule).
     static constexpr const char16_t* LeadingBlanks = u"  ";
     // The text with the two leading blanks it lacks (an empty text becomes them).

@@ -67,13 +67,9 @@ int RuleEditorFrame::CountLineBreaksBefore(const CString& text, int position)
 
 // ---- The two leading blanks -------------------------------------------------------
 
-CString RuleEditorFrame::RepairedLeadingSpaces(const CString& text)
+CString RuleEditorFrame::RepairedLeadingSpaces(const CString& text, long* caret)
 {
-    if (text.GetLength() > 2 && text.Left(2) == LeadingBlanks)
-        return CString();
-    if (text.GetLength() <= 2)
-        return LeadingBlanks;
-    return LeadingBlanks + (text[0] == u' ' ? text.Mid(1) : text);
+    return FontRuns::RepairedLeadingBlanks(text, caret);
 }
 
 void RuleEditorFrame::KeepLeadingSpaces(CRichEdit3Ctrl& box, CString& member)
@@ -82,9 +78,11 @@ void RuleEditorFrame::KeepLeadingSpaces(CRichEdit3Ctrl& box, CString& member)
         return;
     CString text;
     box.GetText(text, 1200);
+    long start = 0, caret = 0;
+    box.GetSel(start, caret);
     // A box left with its two blanks alone is set again too: typing there
     // starts over in Arial on a white box.
-    const CString repaired = RepairedLeadingSpaces(text);
+    const CString repaired = RepairedLeadingSpaces(text, &caret);
     if (repaired.IsEmpty())
         return;
     // Setting the text drops its formats: the target-font runs are read
@@ -101,7 +99,8 @@ void RuleEditorFrame::KeepLeadingSpaces(CRichEdit3Ctrl& box, CString& member)
     box.SetTextEx(member, 1200, ST_DEFAULT);
     FormatLeadingSpaces(box);
     FontRuns(shifted).ApplyTo(box, TargetFontName);
-    box.SetSel(2, 2);
+    // Typing goes on behind what was typed, in Arial.
+    FontRuns::ApplyFace(box, caret, caret, u"Arial");
     box.SetBackgroundColor(FALSE, PlainColour);
     TargetFontTyping = 0;
     m_repairing = FALSE;

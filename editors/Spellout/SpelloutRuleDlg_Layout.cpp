@@ -482,7 +482,9 @@ void CSpelloutRuleDlg::SetKindWindowExtent(int left, int right)
     GetWindowRect(&window);
     GetClientRect(&client);
     MoveWindow(left, window.top, right - left, client.Height());
-    FitToMonitor();
+    // Fitted from this kind's own layout, not from what fitting the kind
+    // before it to the screen left.
+    RefitToMonitor();
     CWnd* owner = GetOwner();
     CenterWindow(owner && owner->IsWindowVisible() ? owner : nullptr);
 }

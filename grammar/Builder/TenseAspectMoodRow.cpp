@@ -1,5 +1,7 @@
 #include "grammar/Builder/TenseAspectMoodRow.h"
 
+#include "shared/FontRuns.h"
+
 #include <algorithm>
 
 #include "document/ReferenceUtils.h"
@@ -171,12 +173,8 @@ CString WithoutSourceText(const CString& input)
 
 CString RepairedCommentLead(const CString& text)
 {
-    const CString blanks = u"  ";
-    if (text.GetLength() > 2 && text.Left(2) == blanks)
-        return text;
-    if (text.GetLength() <= 2)
-        return blanks;
-    return blanks + (text.Left(1) == u" " ? text.Mid(1) : text);
+    const CString repaired = FontRuns::RepairedLeadingBlanks(text);
+    return repaired.IsEmpty() ? text : repaired;
 }
 
 void MoveRowEntry(std::vector<CString>& entries, int from, int to)

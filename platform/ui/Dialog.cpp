@@ -96,6 +96,14 @@ struct CDialog::FitLayout {
     std::vector<std::pair<QPointer<QWidget>, QRect>> places;
 };
 
+struct CDialog::LastFit {
+    struct Place {
+        QPointer<QWidget> widget;
+        QRect before, after;
+    };
+    std::vector<Place> places;
+};
+
 CDialog::CDialog() = default;
 
 
@@ -241,7 +249,14 @@ BOOL CDialog::FitToMonitor()
             if (!child->isWindow())
                 m_layout->places.emplace_back(child, child->geometry());
     }
+    auto lastFit = std::make_unique<LastFit>();
+    for (QWidget* child : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            lastFit->places.push_back({child, child->geometry(), QRect()});
     AfxApplyScreenFit(shown, fit);
+    for (LastFit::Place& place : lastFit->places)
+        place.after = place.widget->geometry();
+    m_lastFit = std::move(lastFit);
     if (fitted == size)
         return FALSE;
     if (GetStyle() & WS_THICKFRAME)
@@ -249,6 +264,16 @@ BOOL CDialog::FitToMonitor()
     else
         shown->setFixedSize(fitted);
     return TRUE;
+}
+
+BOOL CDialog::RefitToMonitor()
+{
+    if (m_lastFit)
+        for (const LastFit::Place& place : m_lastFit->places)
+            if (place.widget && place.widget->geometry() == place.after)
+                place.widget->setGeometry(place.before);
+    m_lastFit.reset();
+    return FitToMonitor();
 }
 
 CRect CDialog::FittedPlace(const CRect& place) const

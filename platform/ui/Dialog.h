@@ -51,6 +51,11 @@ public:
     // allows, its controls following, as at its creation; a dialog that
     // changes its own size calls it after. TRUE when the dialog was fitted.
     BOOL FitToMonitor();
+    // The same for a dialog that lays itself out anew (a mode that shows
+    // other controls or widens it): the controls its code left where the
+    // last fit put them go back to where they stood before it, so that the
+    // fits of the layouts shown before do not add up.
+    BOOL RefitToMonitor();
     // Where a control placed by the dialog's own code at `place` (pixels of
     // its template's layout) stands in the dialog as fitted at its creation;
     // `place` itself where the dialog was not fitted.
@@ -87,4 +92,7 @@ private:
     // The controls' places and the dialog's size before it was fitted.
     struct FitLayout;
     std::unique_ptr<FitLayout> m_layout;
+    // Each control's place before the last fit to the monitor and after it.
+    struct LastFit;
+    std::unique_ptr<LastFit> m_lastFit;
 };

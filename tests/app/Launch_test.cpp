@@ -27,6 +27,8 @@
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tests/support/ShownWhole.h"
+#include "tests/support/CaptionsFit.h"
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 
@@ -299,12 +301,12 @@ TEST_F(LaunchTest, WithoutASettingsFileEnglishIsOfferedAndLoaded)
     EXPECT_EQ(reader.CurrentLanguage, u"English");
 }
 
-// What a new project stopped before it took its name left (its file under a
-// leading "." and the engine's side files) is gone after the next start;
-// A project whose archived ontology file has gone from the folder: its start
-// says so in one box, naming the file and what to do, not once a reader.
-TEST_F(LaunchTest, AMissingArchivedOntologyIsSaidOnceAtTheStart)
+// A project whose archived ontology file has gone from the folder is not
+// opened: one box names the file and says what to do, and the launch dialog
+// comes back for another choice.
+TEST_F(LaunchTest, AProjectWhoseArchivedOntologyIsMissingIsSaidOnceAndNotOpened)
 {
+    folder.CopyBuilt("English.mdb", "Swahili.mdb");
     sqlite3* english = nullptr;
     ASSERT_EQ(sqlite3_open((folder.Path() + u"/English.mdb").ToUtf8().c_str(), &english), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(english, "UPDATE Properties SET OntologySourceDB = 'Ontology 2005.mdb', "
@@ -312,27 +314,33 @@ TEST_F(LaunchTest, AMissingArchivedOntologyIsSaidOnceAtTheStart)
     sqlite3_close(english);
     const CString once = u"The ontology this project reads, \"Ontology 2005.mdb\", is not in the program folder " +
         folder.Path() + u"/.  Put that file back into the folder and start ZARN again.";
-    const CString repeated = u"Couldn't open database--Exception: unable to open database file (Ontology 2005.mdb)";
     script.AnswerMessageBox(once, IDOK);
-    script.AnswerMessageBox(repeated, IDOK);
-    // Its version cannot be read either: the person loads the project all the same.
-    script.AnswerMessageBox(u"WARNING! This target language database is associated with a different ontology.  "
-                            u"Your Ontology version is , but this lexicon is linked to Ontology versions 1.0. Do "
-                            u"you still want to load this language project?",
-        IDYES);
-    script.AnswerMessageBox(u"Your language project will be loaded now, but you should not make any changes until "
-                            u"you correct the problem with the ontology. This is urgent! If you need help, ask the "
-                            u"person who gave you ZARN, or write to the ZARN support team.",
-        IDOK);
+    script.AnswerMessageBox(once, IDOK);
+    // Chosen twice, said twice; then another project is chosen, on a small
+    // screen, from the launch dialog shown whole again.
+    struct Restore {
+        ~Restore() { AfxSetMonitorSize(1024, 768); }
+    } restore;
+    AfxSetMonitorSize(800, 600);
     OnLaunch(IDOK);
+    OnLaunch(IDOK);
+    script.OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY, [this](CDialog& d) {
+        modes.push_back(static_cast<Dlg&>(d).Mode);
+        EXPECT_EQ(WhatControlsShowCut(d), std::vector<std::string>{});
+        EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
+        CTestScript::Select(d, IDC_CATEGORY_LIST, 1);
+        CTestScript::Click(d, IDOK);
+    });
     auto doc = Load();
-    const std::vector<CString> shown = script.MessageTexts();
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), once), 1);
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), repeated), 0);
-    // with the two of the version that cannot be read
-    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(modes, (std::vector<int>{6, 6, 6}));
+    EXPECT_EQ(offered, (std::vector<CString>{u"English", u"English"}));
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{once, once}));
+    EXPECT_EQ(doc->CurrentLanguage, u"Swahili");
+    EXPECT_GT(doc->TargetLexicon.Get(1)->Count, 0);
 }
 
+// What a new project stopped before it took its name left (its file under a
+// leading "." and the engine's side files) is gone after the next start;
 // other files are left alone.
 TEST_F(LaunchTest, ANewProjectLeftHalfSetUpIsRemovedAtTheNextStart)
 {

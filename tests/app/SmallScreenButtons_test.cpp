@@ -2,13 +2,15 @@
 // on a small screen (800 x 600) with the demo project loaded: each window
 // it opens, modal or not, leaves every control it shows within it and none
 // over another, and no group's frame through a control, beyond what the
-// same window shows on the usual screen. So the dialogs a view opens
-// itself, with what they do as they open, are looked at as a person meets
-// them.
+// same window shows on the usual screen; and on either screen every
+// caption, value, column and row it shows (the view's own too) reads whole.
+// So the dialogs a view opens itself, with what they do as they open, are
+// looked at as a person meets them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +23,8 @@
 #include "tests/support/LayoutFits.h"
 #include "tests/support/LookingScript.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/ShownWhole.h"
+#include "tests/app/CutWhileMendedElsewhere.h"
 #include "views/Lexicon/TargetViewIds.h"
 
 namespace {
@@ -47,6 +51,23 @@ void ExpectNothingMoreOnTheSmallScreen(const std::map<int, Seen>& usual, const s
         }
 }
 
+// What the controls of each window looked at show cut, by window, for the
+// screen last swept.
+std::map<std::string, std::vector<std::string>> CutsSeen;
+
+// Fails on every cut caption, value or drawing of the windows swept on a
+// screen of the given size.
+void ExpectNothingCut(const std::string& where, const char* size)
+{
+    for (const auto& [window, problems] : CutsSeen)
+        for (const std::string& p : problems)
+            if (CutWhileMendedElsewhere(window, p))
+                std::cout << "mended elsewhere: " << where << ", " << window << " at " << size << ": " << p << "\n";
+            else
+                ADD_FAILURE() << where << ", " << window << " at " << size << ": " << p;
+    CutsSeen.clear();
+}
+
 std::string CaptionOf(CWnd& window)
 {
     CString caption;
@@ -69,6 +90,7 @@ void LookAtWhatItLeavesOpen(const std::function<void()>& act, Seen& seen, int wi
         if (!top->isVisible() || before.count(top) || !window)
             continue;
         seen["modeless " + CaptionOf(*window)] = WindowProblems(*window, width, height);
+        CutsSeen["modeless " + CaptionOf(*window)] = WhatControlsShowCut(*window);
         window->DestroyWindow();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -105,8 +127,9 @@ protected:
         std::map<int, Seen> seen;
         int clicking = 0;
         CLookingScript script([&](CDialog& dlg) {
-            seen[clicking]["modal " + std::to_string(dlg.GetTemplateID()) + " " + CaptionOf(dlg)] =
-                WindowProblems(dlg, width, height);
+            const std::string name = "modal " + std::to_string(dlg.GetTemplateID()) + " " + CaptionOf(dlg);
+            seen[clicking][name] = WindowProblems(dlg, width, height);
+            CutsSeen[name] = WhatControlsShowCut(dlg);
         });
         auto open = [&]() -> CFormView* {
             CloseFrame();
@@ -122,6 +145,7 @@ protected:
         CFormView* form = open();
         if (!form)
             return {};
+        CutsSeen["view " + CaptionOf(*form)] = WhatControlsShowCut(*form);
         // Each button the view shows, also those a mode shows once another
         // button chose it, is clicked once, in the order they are found.
         // (A button that a mode gives another caption is another button.)
@@ -177,8 +201,9 @@ protected:
         std::map<int, Seen> seen;
         int choosing = 0;
         CLookingScript script([&](CDialog& dlg) {
-            seen[choosing]["modal " + std::to_string(dlg.GetTemplateID()) + " " + CaptionOf(dlg)] =
-                WindowProblems(dlg, width, height);
+            const std::string name = "modal " + std::to_string(dlg.GetTemplateID()) + " " + CaptionOf(dlg);
+            seen[choosing][name] = WindowProblems(dlg, width, height);
+            CutsSeen[name] = WhatControlsShowCut(dlg);
         });
         auto open = [&] {
             CloseFrame();
@@ -229,8 +254,12 @@ TEST_F(SmallScreenButtons, EveryWindowAMainViewsButtonOpensFitsASmallScreen)
     for (const View& view : views)
         for (int mode : view.modes.empty() ? std::vector<int>{0} : view.modes) {
             std::vector<int> usualButtons, smallButtons;
+            const std::string where = std::string(view.name) + " in mode " + std::to_string(mode);
+            CutsSeen.clear();
             const auto usual = ClickEach(view.command, mode, view.modes, 1024, 768, usualButtons);
+            ExpectNothingCut(where, "1024 x 768");
             const auto small = ClickEach(view.command, mode, view.modes, 800, 600, smallButtons);
+            ExpectNothingCut(where, "800 x 600");
             EXPECT_FALSE(smallButtons.empty()) << view.name << " " << mode;
             ExpectNothingMoreOnTheSmallScreen(
                 usual, small, std::string(view.name) + " in mode " + std::to_string(mode) + ", button", windows);
@@ -247,8 +276,11 @@ TEST_F(SmallScreenButtons, EveryWindowAMenuCommandOpensFitsASmallScreen)
     RegisterOpenerWindows();
     int windows = 0;
     std::size_t usualCommands = 0, smallCommands = 0;
+    CutsSeen.clear();
     const auto usual = ChooseEach(0, 1024, 768, usualCommands);
+    ExpectNothingCut("the menus", "1024 x 768");
     const auto small = ChooseEach(0, 800, 600, smallCommands);
+    ExpectNothingCut("the menus", "800 x 600");
     EXPECT_GT(smallCommands, 10u);
     ExpectNothingMoreOnTheSmallScreen(usual, small, "command", windows);
     EXPECT_GE(windows, 6);

@@ -2,10 +2,12 @@
 // demo project loaded, on a small screen (800 x 600): its own layout (what
 // it does as it opens, beyond its template) leaves every control it shows
 // within it and none over another, and no group's frame through a control,
-// beyond what the same window shows on the usual screen. The windows it
-// opens on the way (a picker before the editor) are looked at too.
+// beyond what the same window shows on the usual screen; and on either
+// screen every caption, value, column and row it shows reads whole. The
+// windows it opens on the way (a picker before the editor) are looked at too.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -15,9 +17,11 @@
 
 #include "app/OpenerRegistrations.h"
 #include "openers/WindowOpeners.h"
+#include "tests/app/CutWhileMendedElsewhere.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/support/LookingScript.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/ShownWhole.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -31,11 +35,13 @@ protected:
     {
         AfxSetMonitorSize(width, height);
         std::map<std::string, std::vector<std::string>> seen;
+        Cuts.clear();
         CLookingScript script([&](CDialog& dlg) {
             CString caption;
             dlg.GetWindowText(caption);
-            seen[std::to_string(dlg.GetTemplateID()) + " \"" + caption.ToUtf8() + "\""] =
-                WindowProblems(dlg, width, height);
+            const std::string name = std::to_string(dlg.GetTemplateID()) + " \"" + caption.ToUtf8() + "\"";
+            seen[name] = WindowProblems(dlg, width, height);
+            Cuts[name] = WhatControlsShowCut(dlg);
         });
         std::unique_ptr<COpenedWindow> window = CWindowOpeners::Make(key);
         if (!window)
@@ -50,6 +56,7 @@ protected:
                 CString caption;
                 window->Window()->GetWindowText(caption);
                 seen["modeless \"" + caption.ToUtf8() + "\""] = WindowProblems(*window->Window(), width, height);
+                Cuts["modeless \"" + caption.ToUtf8() + "\""] = WhatControlsShowCut(*window->Window());
                 window->DestroyWindow();
             } else if (seen.empty()) {
                 seen[""] = {"opened neither way"};
@@ -62,6 +69,8 @@ protected:
         return seen;
     }
     std::vector<std::string> Boxes;
+    // What the controls of each window looked at show cut, by window.
+    std::map<std::string, std::vector<std::string>> Cuts;
 };
 
 // What callers hand each window: one set of inputs for most, one for each
@@ -159,7 +168,17 @@ TEST_F(SmallScreenWindows, EveryWindowOfTheOpenerTableFitsASmallScreen)
         for (const auto& [variant, in] : InputsOf(key, m_doc.get())) {
             const std::string what = name + (variant.empty() ? "" : ", " + variant);
             const auto usual = Look(key, in, 1024, 768);
+            const auto usualCuts = Cuts;
             const auto small = Look(key, in, 800, 600);
+            // What a control shows reads whole on either screen.
+            for (const auto& [size, cuts] : {std::pair{"1024 x 768", usualCuts}, std::pair{"800 x 600", Cuts}})
+                for (const auto& [window, problems] : cuts)
+                    for (const std::string& p : problems)
+                        if (CutWhileMendedElsewhere(window, p))
+                            std::cout << "mended elsewhere: " << what << ", " << window << " at " << size << ": "
+                                      << p << "\n";
+                        else
+                            ADD_FAILURE() << what << ", " << window << " at " << size << ": " << p;
             // Each window opens (a box about the demo's data, a text it
             // lacks, may come on the way).
             // (The occurrence scan is a pass over the texts, with no window

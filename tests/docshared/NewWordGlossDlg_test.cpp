@@ -6,11 +6,20 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "document/ReferenceUtils.h"
 #include "tests/support/ProgramFolder.h"
+#include "openers/WindowOpeners.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/DrawnInk.h"
+#include "tests/support/ShownWhole.h"
 #include "tests/support/TypingInBoxes.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
+
+#include <QApplication>
+#include <QClipboard>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -125,22 +134,106 @@ TEST_F(NewWordGlossDlgTest, TheTwoBlankPrefixIsKeptWhateverIsTyped)
         EXPECT_EQ(start, 2);
         EXPECT_EQ(Text(d, IDC_COMMENT_TEXT), u"   one blank") << "a comment is never shortened";
 
-        // Deleting a prefix blank brings it back; replacing everything with
-        // one character leaves the prefix alone.
+        // Deleting a prefix blank brings it back; deleting everything leaves
+        // the prefix alone.
         d.CommentEdit.SetSel(0, 2);
         d.CommentEdit.ReplaceSel(u"");
         EXPECT_EQ(Text(d, IDC_COMMENT_TEXT), u"  one blank");
         CTestScript::Focus(d, IDC_THIRD_TEXT);
         Type(d, "ab");
         EXPECT_EQ(Text(d, IDC_THIRD_TEXT), u"  ab");
-        d.SampleEdit.SetSel(0, -1);
-        Type(d, "x");
+        TypingInBoxes::PressWith(d, Qt::Key_A, Qt::ControlModifier);
+        CTestScript::PressKey(d, VK_DELETE);
         EXPECT_EQ(Text(d, IDC_THIRD_TEXT), u"  ");
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(dlg.Gloss, u"  ");
     EXPECT_EQ(dlg.Comment, u"  one blank");
     EXPECT_EQ(dlg.SampleSentences, u"  ~!~");
+}
+
+// However a person replaces a box's text (Ctrl+A, Shift+Home or Shift+End,
+// a drag of the mouse over it either way, a paste over it, or typing in
+// front of it after Home), what was typed is kept whole, behind the two
+// blanks, and drawn at its size: the concept's texts as the opener table
+// opens them, on a small screen, every caption of the dialog whole.
+TEST_F(NewWordGlossDlgTest, WhatIsTypedOverAWholeTextIsKeptAndDrawn)
+{
+    using TypingInBoxes::PressWith;
+    struct Restore {
+        ~Restore() { AfxSetMonitorSize(1024, 768); }
+    } restore;
+    AfxSetMonitorSize(800, 600);
+    const auto endOfText = [](CRichEdit3Ctrl& box) {
+        const long length = box.CRichEditCtrl::GetTextLengthEx(GTL_DEFAULT, 1200);
+        const CPoint at = box.PosFromChar(static_cast<UINT>(length));
+        return QPoint(at.x + 3, at.y + 6);
+    };
+    struct Case {
+        const char* way;
+        std::function<void(CNewWordGlossDlg&, CRichEdit3Ctrl&)> replace;
+        const char16_t* typed;
+        const char16_t* kept;
+    };
+    const Case cases[] = {
+        {"Ctrl+A", [](CNewWordGlossDlg& d, CRichEdit3Ctrl&) { PressWith(d, Qt::Key_A, Qt::ControlModifier); },
+            u"spouse", u"  spouse"},
+        {"Shift+Home", [](CNewWordGlossDlg& d, CRichEdit3Ctrl&) { PressWith(d, Qt::Key_Home, Qt::ShiftModifier); },
+            u"soil, earth", u"  soil, earth"},
+        {"Home, Shift+End",
+            [](CNewWordGlossDlg& d, CRichEdit3Ctrl&) {
+                PressWith(d, Qt::Key_Home, Qt::NoModifier);
+                PressWith(d, Qt::Key_End, Qt::ShiftModifier);
+            },
+            u"spouse", u"  spouse"},
+        {"a drag from the end",
+            [&](CNewWordGlossDlg&, CRichEdit3Ctrl& box) { TypingInBoxes::Drag(box, endOfText(box), QPoint(1, 6)); },
+            u"spouse", u"  spouse"},
+        {"a drag from the start",
+            [&](CNewWordGlossDlg&, CRichEdit3Ctrl& box) { TypingInBoxes::Drag(box, QPoint(1, 6), endOfText(box)); },
+            u"spouse", u"  spouse"},
+        {"a paste over everything",
+            [](CNewWordGlossDlg& d, CRichEdit3Ctrl&) {
+                QApplication::clipboard()->setText(QStringLiteral("soil, earth"));
+                PressWith(d, Qt::Key_A, Qt::ControlModifier);
+                PressWith(d, Qt::Key_V, Qt::ControlModifier);
+            },
+            u"", u"  soil, earth"},
+        {"Home", [](CNewWordGlossDlg& d, CRichEdit3Ctrl&) { PressWith(d, Qt::Key_Home, Qt::NoModifier); }, u"s",
+            u"  shusband"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        for (int field : {IDC_GLOSS_TEXT, IDC_COMMENT_TEXT}) {
+            OpenerInputs in;
+            in.doc = &doc;
+            in.mode = 1;
+            in.glossTexts.gloss = u"husband";
+            in.glossTexts.comment = u"husband";
+            QRect ink;
+            script.OnDialogOnce<CNewWordGlossDlg>([&](CNewWordGlossDlg& d) {
+                d.UpdateWindow();
+                AfxPumpMessages();
+                EXPECT_EQ(WhatControlsShowCut(d), std::vector<std::string>{});
+                EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
+                CRichEdit3Ctrl& box = field == IDC_GLOSS_TEXT ? d.GlossEdit : d.CommentEdit;
+                CTestScript::Focus(d, field);
+                PressWith(d, Qt::Key_End, Qt::NoModifier);
+                c.replace(d, box);
+                TypingInBoxes::TypeText(d, c.typed);
+                const QImage drawn = box.GetWidget()->grab().toImage();
+                ink = zarn_test::InkBounds(drawn, drawn.rect().adjusted(3, 3, -3, -3));
+                CTestScript::Click(d, IDOK);
+            });
+            OpenerResults out;
+            EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::NewWordGloss, in, out, nullptr), IDOK);
+            EXPECT_EQ(field == IDC_GLOSS_TEXT ? out.glossTexts.gloss : out.glossTexts.comment, CString(c.kept));
+            // Drawn in Arial at 10 points, as tall as a line's letters and as
+            // wide as the word.
+            EXPECT_GE(ink.height(), 9) << field;
+            EXPECT_GE(ink.width(), 4 * (CString(c.kept).GetLength() - 2)) << field;
+        }
+    }
 }
 
 TEST_F(NewWordGlossDlgTest, AltSwitchesTheTypingFontAndTheRunsCountThePrefix)

@@ -176,9 +176,15 @@ TEST_F(RuleEditorFrameTest, TheNameKeepsItsTwoLeadingBlanksAndAltSwitchesTheTypi
     e.RulesName = u"";
     Run(e, [&](FrameOnlyEditor& d) {
         CTestScript::Focus(d, IDC_RULE_NAME);
-        d.NameBox.SetSel(0, -1);
+        // What is typed over the whole text, blanks and all, is kept behind them.
+        TypingInBoxes::PressWith(d, Qt::Key_A, Qt::ControlModifier);
+        Type(d, "spouse");
+        EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  spouse");
+        TypingInBoxes::PressWith(d, Qt::Key_Home, Qt::ShiftModifier);
         Type(d, "x");
-        EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  ") << "a letter typed over the blanks is dropped";
+        EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  x");
+        CTestScript::PressKey(d, VK_BACK);
+        EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  ");
         Type(d, "ab");
         CTestScript::PressKey(d, VK_MENU);
         EXPECT_EQ(d.TargetFontTyping, 1);

@@ -8,6 +8,7 @@
 #include "platform/ui/qt/ControlWidgets.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/LayoutFits.h"
+#include "tests/support/ShownWhole.h"
 
 #include <algorithm>
 #include <map>
@@ -801,6 +802,38 @@ TEST_F(SpelloutRuleLayoutsTest, EachKindHasOneLayoutHoweverTheRuleIsOpened)
         Screenshot(*d, (CString(u"stored-") + k.name).ToUtf8().c_str());
         CTestScript::Click(*d, IDCANCEL);
         ASSERT_EQ(editor(), nullptr);
+    }
+}
+
+// On a small screen a person who goes through every kind, the widest
+// (Phrase Builder) among them, and back, reads every caption and value of
+// each kind whole, as each kind would open on its own.
+TEST_F(SpelloutRuleLayoutsTest, EveryKindReadsWholeOnASmallScreenWhateverKindCameBefore)
+{
+    OpenWithCommand(0);
+    struct Restore {
+        ~Restore() { AfxSetMonitorSize(1024, 768); }
+    } restore;
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1024, 768}}) {
+        AfxSetMonitorSize(width, height);
+        SCOPED_TRACE(width);
+        RunEditor(1, 1, 1, 0, [&](D& d) {
+            for (int kind : {D::LexicalFormSelection, D::Table, D::PhraseBuilder, D::SuppletiveForms,
+                     D::Morphophonemic, D::Simple, D::PhraseBuilder, D::Morphophonemic}) {
+                SCOPED_TRACE(kind);
+                CString entry;
+                static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_RULE_KIND))->GetLBText(kind, entry);
+                if (entry.Left(5) == u"-----")
+                    continue;
+                CTestScript::Select(d, IDC_SR_RULE_KIND, kind);
+                QApplication::processEvents();
+                for (const std::string& cut : WhatControlsShowCut(d))
+                    ADD_FAILURE() << cut;
+                for (const std::string& problem : LayoutProblems(d, width, height))
+                    ADD_FAILURE() << problem;
+            }
+            CTestScript::Click(d, IDCANCEL);
+        });
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ontology/EditFeatureValuesDlg.h"
 #include "resources/ResourceIds.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/TypingInBoxes.h"
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 namespace {
@@ -70,6 +71,14 @@ TEST_F(EditFeatureValuesTest, ValuesAndTheCommentAreStoredOnAChangeOfFeatureAndO
         CString comment;
         dlg.CommentEdit.GetText(comment, CP_UNICODE);
         EXPECT_EQ(comment, CString(u"  no lead"));
+        // Typed over the whole comment, every letter stays, in order.
+        CTestScript::Focus(dlg, D::IDC_COMMENT);
+        for (const char16_t* typed : {u"of a kind", u"no lead"}) {
+            TypingInBoxes::PressWith(dlg, Qt::Key_A, Qt::ControlModifier);
+            TypingInBoxes::TypeText(dlg, typed);
+            dlg.CommentEdit.GetText(comment, CP_UNICODE);
+            EXPECT_EQ(comment, u"  " + CString(typed));
+        }
         // A name in the empty row gets a free character of its own.
         EXPECT_TRUE(dlg.Grid.GetGrid()->TakesEntryAt(3, 0));
         Type(dlg, 3, 0, "Common");

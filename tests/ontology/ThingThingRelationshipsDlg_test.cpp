@@ -15,6 +15,7 @@
 #include "platform/dao.h"
 #include "shared/TextParts.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/TypingInBoxes.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
 namespace {
@@ -94,11 +95,17 @@ TEST_F(ThingThingTest, SpecificRelationshipsAreWrittenAsThePersonLeavesARowAndOn
     CString label;
     dlg->GetDlgItem(D::IDC_COMMENT_LABEL)->GetWindowText(label);
     EXPECT_EQ(label, CString(u"Comment (Row 8)"));
-    // A comment without its lead blanks gets them back.
+    // A comment without its lead blanks gets them back, before what it holds.
     dlg->CommentEdit.SetTextEx(u"x", CP_UNICODE, ST_DEFAULT);
     CString text;
     dlg->CommentEdit.GetText(text, CP_UNICODE);
-    EXPECT_EQ(text, CString(u"  "));
+    EXPECT_EQ(text, CString(u"  x"));
+    // Typed over the whole comment, every letter stays, in order.
+    dlg->CommentEdit.SetFocus();
+    TypingInBoxes::PressWith(*dlg, Qt::Key_A, Qt::ControlModifier);
+    TypingInBoxes::TypeText(*dlg, u"spouse");
+    dlg->CommentEdit.GetText(text, CP_UNICODE);
+    EXPECT_EQ(text, CString(u"  spouse"));
     EXPECT_TRUE(CTestScript::SaveScreenshot(*dlg, CTestEnvironment::OutputFolder() + u"/ontology/relationships.png"));
     // The captions along the top are not cut.
     for (const int id : {D::IDC_GENERIC, D::IDC_SPECIFIC}) {

@@ -37,6 +37,36 @@ inline void TypeText(CWnd& dlg, const CString& text)
     }
 }
 
+// A key with modifiers held (Shift+Home, Ctrl+A, Ctrl+V), to the control
+// that has the focus in `dlg`, through the shortcut override as Qt gives it.
+inline void PressWith(CWnd& dlg, Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != dlg.GetWidget()->window())
+        target = dlg.GetWidget();
+    for (const auto type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, mods);
+        QApplication::sendEvent(target, &event);
+    }
+}
+
+// The left button pressed at `from` in a rich edit box's viewport, moved
+// to `to` held down and let go there: a drag that selects what it passes.
+inline void Drag(CWnd& box, QPoint from, QPoint to)
+{
+    auto* edit = qobject_cast<QTextEdit*>(box.GetWidget());
+    QWidget* viewport = edit->viewport();
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    const QPoint step = (to - from) / 4;
+    for (int i = 1; i <= 4; ++i)
+        send(QEvent::MouseMove, i == 4 ? to : from + step * i, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
 // A right-button press near the top left of a rich edit box.
 inline void RightClick(CWnd& box)
 {

@@ -325,13 +325,17 @@ void CAnalysisNotesDlg::OnChangeNotes()
 {
     if (m_repairing)
         return;
-    const CString repaired = CNewWordGlossDlg::RepairedPrefix(EditorText(NotesEdit));
+    long start = 0, caret = 0;
+    NotesEdit.GetSel(start, caret);
+    const CString repaired = CNewWordGlossDlg::RepairedPrefix(EditorText(NotesEdit), &caret);
     if (repaired.IsEmpty())
         return;
     m_repairing = TRUE;
     NotesText = repaired;
     NotesEdit.SetTextEx(NotesText, 1200, ST_DEFAULT);
     FormatNotePrefix();
+    // Typing goes on behind what was typed.
+    NotesEdit.SetSel(caret, caret);
     NotesEdit.SetBackgroundColor(FALSE, PlainColour);
     ReferenceFontOn = FALSE;
     m_repairing = FALSE;

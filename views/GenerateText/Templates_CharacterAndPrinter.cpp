@@ -52,7 +52,7 @@ void RegisterCharacterAndPrinterTemplates()
             rc::CheckBox(u"Include an English Audience", IDC_PD_INCLUDE_ENGLISH, 9, 102, 114, 10),
             rc::ComboBox(IDC_PD_ENGLISH_AUDIENCES, 124, 101, 130, 187, sortedList).Disabled(),
             rc::CheckBox(u"Include a Row for each Sentence", IDC_PD_ROW_PER_SENTENCE, 9, 117, 124, 10),
-            rc::CheckBox(u"Include a Notes Column", IDC_PD_NOTES_COLUMN, 157, 117, 91, 10),
+            rc::CheckBox(u"Include a Notes Column", IDC_PD_NOTES_COLUMN, 157, 117, 94, 10),
             rc::CheckBox(u"Include Another Language", IDC_PD_INCLUDE_OTHER, 9, 135, 114, 10),
             rc::ComboBox(IDC_PD_OTHER_LANGUAGES, 124, 133, 130, 187, sortedList),
             rc::CheckBox(u"Insert a Blank Line between Verses", IDC_PD_BLANK_LINE, 113, 145, 136, 10).Hidden(),

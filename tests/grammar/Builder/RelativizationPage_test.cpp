@@ -324,7 +324,7 @@ TEST_F(RelativizationPageTest, TheCommentKeepsItsLeadAndRefusesTheSeparator)
     box.GetText(shown, 1200);
     EXPECT_EQ(shown, u"  Relative clauses follow the noun.");
     SetText(box, u"x");
-    EXPECT_EQ(stored(), u"  -*-");
+    EXPECT_EQ(stored(), u"  x-*-");
 
     // Alt switches typing to the target font and back.
     MSGFILTER filter{};
@@ -339,7 +339,7 @@ TEST_F(RelativizationPageTest, TheCommentKeepsItsLeadAndRefusesTheSeparator)
     page = Open();
     ASSERT_NE(page, nullptr);
     page->m_CommentBox.GetText(shown, 1200);
-    EXPECT_EQ(shown, u"  ");
+    EXPECT_EQ(shown, u"  x");
 }
 
 TEST_F(RelativizationPageTest, AnotherLanguagesPageStoresNothing)

@@ -469,10 +469,10 @@ TEST_F(TenseAspectMoodDlgTest, TheCommentKeepsItsLeadAndTheReferenceGoesInAsItsO
     Dlg& d = OpenFromTree(1);
     CGridDriver(d.m_grid).Click(0, 1);
     CTestScript::SetText(d, IDC_TAM_COMMENT, u"z");
-    EXPECT_EQ(Stored(1, 0).comment, CString(u"  ")) << "one letter without the blanks becomes the blanks";
+    EXPECT_EQ(Stored(1, 0).comment, CString(u"  z")) << "one letter typed over the blanks goes behind them";
     d.OnInsertCurrentReference();
     const StoredRule r = Stored(1, 0);
-    EXPECT_EQ(r.comment, CString(u"  Ruth 1:1  "));
+    EXPECT_EQ(r.comment, CString(u"  z  Ruth 1:1  "));
     CString runs;
     runs.Format(u"%d,%d", r.comment.GetLength(), r.comment.GetLength());
     EXPECT_EQ(r.fonts, m_doc->SortingUnicodeFontType == 2 ? CString() : runs);

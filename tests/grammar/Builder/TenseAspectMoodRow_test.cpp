@@ -93,8 +93,9 @@ TEST(TenseAspectMoodRow, ACommentAlwaysKeepsItsTwoLeadingBlanks)
     } cases[] = {
         {u"  note", u"  note"},  // already right
         {u"", u"  "},            // everything deleted
-        {u"x", u"  "},           // all selected and one letter typed
-        {u" x", u"  "},
+        {u"x", u"  x"},          // all selected and one letter typed
+        {u" x", u"  x"},
+        {u" ", u"  "},
         {u"  ", u"  "},
         {u" note", u"  note"},   // one blank deleted
         {u"note", u"  note"},    // both blanks deleted

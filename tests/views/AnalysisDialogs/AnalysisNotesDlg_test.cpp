@@ -14,6 +14,7 @@
 #include "resources/ResourceIds.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/TreeAndRows.h"
+#include "tests/support/TypingInBoxes.h"
 #include "docshared/AccessCode.h"
 #include "docshared/NewWordDlg.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
@@ -208,11 +209,16 @@ TEST_F(AnalysisNotesTest, ThePrefixIsRepairedAndTheRunsAreReadBack)
         const char16_t* typed;
         const char16_t* shown;
     };
-    for (const Case& c : {Case{u" Ruth", u"  Ruth"}, Case{u"Ruth", u"  Ruth"}, Case{u"R", u"  "},
-             Case{u"  Ruth", u"  Ruth"}}) {
+    for (const Case& c : {Case{u" Ruth", u"  Ruth"}, Case{u"Ruth", u"  Ruth"}, Case{u"R", u"  R"},
+             Case{u" ", u"  "}, Case{u"  Ruth", u"  Ruth"}}) {
         CTestScript::SetText(*dlg, D::IDC_NOTES, c.typed);
         EXPECT_EQ(EditorText(*dlg), CString(c.shown)) << CString(c.typed).ToUtf8();
     }
+    // Typed over the whole note, every letter stays, in the order typed.
+    CTestScript::Focus(*dlg, D::IDC_NOTES);
+    TypingInBoxes::PressWith(*dlg, Qt::Key_A, Qt::ControlModifier);
+    TypingInBoxes::TypeText(*dlg, u"spouse");
+    EXPECT_EQ(EditorText(*dlg), CString(u"  spouse"));
     // Runs counted from 1 over the text with its prefix; one that reaches
     // the end closes at the length.
     dlg->TargetSide = TRUE;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -24,7 +23,6 @@
 #include "tests/support/LookingScript.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ShownWhole.h"
-#include "tests/app/CutWhileMendedElsewhere.h"
 #include "views/Lexicon/TargetViewIds.h"
 
 namespace {
@@ -61,10 +59,7 @@ void ExpectNothingCut(const std::string& where, const char* size)
 {
     for (const auto& [window, problems] : CutsSeen)
         for (const std::string& p : problems)
-            if (CutWhileMendedElsewhere(window, p))
-                std::cout << "mended elsewhere: " << where << ", " << window << " at " << size << ": " << p << "\n";
-            else
-                ADD_FAILURE() << where << ", " << window << " at " << size << ": " << p;
+            ADD_FAILURE() << where << ", " << window << " at " << size << ": " << p;
     CutsSeen.clear();
 }
 

@@ -7,7 +7,6 @@
 // windows it opens on the way (a picker before the editor) are looked at too.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -17,7 +16,6 @@
 
 #include "app/OpenerRegistrations.h"
 #include "openers/WindowOpeners.h"
-#include "tests/app/CutWhileMendedElsewhere.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/support/LookingScript.h"
 #include "tests/support/MainFrameFixture.h"
@@ -174,11 +172,7 @@ TEST_F(SmallScreenWindows, EveryWindowOfTheOpenerTableFitsASmallScreen)
             for (const auto& [size, cuts] : {std::pair{"1024 x 768", usualCuts}, std::pair{"800 x 600", Cuts}})
                 for (const auto& [window, problems] : cuts)
                     for (const std::string& p : problems)
-                        if (CutWhileMendedElsewhere(window, p))
-                            std::cout << "mended elsewhere: " << what << ", " << window << " at " << size << ": "
-                                      << p << "\n";
-                        else
-                            ADD_FAILURE() << what << ", " << window << " at " << size << ": " << p;
+                        ADD_FAILURE() << what << ", " << window << " at " << size << ": " << p;
             // Each window opens (a box about the demo's data, a text it
             // lacks, may come on the way).
             // (The occurrence scan is a pass over the texts, with no window

@@ -5,6 +5,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -171,12 +172,13 @@ CDaoConnection::LogIndex LogIndexOf(const std::string& utf8)
 // read, and a lock others take or let go meanwhile can make it skip a line:
 // it is read again before a lock is taken to be gone. A list that cannot be
 // read is taken to show one.
-bool HeldByAnotherProgram(const std::string& utf8)
+// file: the database file meant, which may no longer be the one its path
+// names (a file renamed over it); the index beside the path is its own.
+bool HeldByAnotherProgram(const std::string& utf8, const CDaoConnection::FileIdentity& file)
 {
-    struct stat st;
-    if (::stat(utf8.c_str(), &st) != 0)
+    if (file == CDaoConnection::FileIdentity{})
         return false;
-    std::vector<std::pair<dev_t, ino_t>> files{{st.st_dev, st.st_ino}};
+    std::vector<std::pair<dev_t, ino_t>> files{{static_cast<dev_t>(file.device), static_cast<ino_t>(file.inode)}};
     struct stat shm;
     if (::stat((utf8 + "-shm").c_str(), &shm) == 0)
         files.emplace_back(shm.st_dev, shm.st_ino);
@@ -209,6 +211,8 @@ bool HeldByAnotherProgram(const std::string& utf8)
     }
     return false;
 }
+
+bool HeldByAnotherProgram(const std::string& utf8) { return HeldByAnotherProgram(utf8, IdentityOf(utf8)); }
 
 // Whether a file or folder may be changed: by this user, and by its own
 // permissions (a file marked read-only stays unchanged even for the superuser).
@@ -428,6 +432,8 @@ std::shared_ptr<CDaoConnection> CDaoConnection::Acquire(const CString& path, boo
         connection = found->second;
         // The file went away or was replaced behind our back.
         if (create || !connection->StillItsFile()) {
+            if (!create && connection->m_db && IsFile(key))
+                connection->LetGoOfReplaced();
             connection->CloseHandle();
             RemoveLeftSideFiles(key);
         }
@@ -506,19 +512,24 @@ int CDaoConnection::AfterCommit(void* connection, sqlite3* db, const char* schem
     if (frames <= 0)
         return SQLITE_OK;
     ++OwnCommits()[{self.m_identity.device, self.m_identity.inode}];
-    if (const FileStamp now = StampOf(self.m_pathUtf8); !now.SameWriteAs(self.m_leftAs)) {
+    if (const FileStamp now = StampOf(self.m_pathUtf8); !self.LeftAsItWas(now)) {
         if (now.identity == self.m_identity)
             self.NoticeWrittenAnew(now);
         // The commit stays in the log with the contents it was made on, as
         // this connection's own (its next use drops them).
-        self.m_leftLog = LogIndexOf(self.m_pathUtf8);
+        self.m_leftLog = self.LogIndexNow();
         return SQLITE_OK;
     }
     sqlite3_busy_timeout(db, 0);
     sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     self.m_leftAs = StampOf(self.m_pathUtf8);
-    self.m_leftLog = LogIndexOf(self.m_pathUtf8);
+    self.m_leftLog = self.LogIndexNow();
+    // A reader elsewhere kept commits of this program's in the log: what the
+    // file holds beside them is known, so that a later change of its status
+    // alone is never taken for a copy (which would drop them).
+    if (self.m_leftLog.logged)
+        self.KnowContents();
     return SQLITE_OK;
 }
 
@@ -557,16 +568,137 @@ void CDaoConnection::UseFile()
     if (m_transactions > 0 || m_activeStatements > 0 || !sqlite3_get_autocommit(m_db))
         return;
     const FileStamp now = StampOf(m_pathUtf8);
-    // A file moved away or replaced by another is found by the next open of
-    // its path.
-    if (!(now.identity == m_identity))
-        return;
-    if (now.SameWriteAs(m_leftAs)) {
-        m_leftAs = now;
+    if (now.identity == m_identity) {
+        if (LeftAsItWas(now)) {
+            m_refusal.Empty();
+            return;
+        }
+        NoticeWrittenAnew(now);
+        OpenWrittenAnew();
         return;
     }
-    NoticeWrittenAnew(now);
-    OpenWrittenAnew();
+    // A file moved away or deleted is found by the next open of its path.
+    if (now.identity == FileIdentity{})
+        return;
+    // Another file renamed into its place (a backup put back by mv, rsync
+    // or a save through a temporary name) is read afresh as a copy in place.
+    LetGoOfReplaced();
+    OpenHandle(false);
+    m_refusal.Empty();
+}
+
+bool CDaoConnection::LeftAsItWas(const FileStamp& now)
+{
+    if (now == m_leftAs)
+        return true;
+    if (!now.SameWriteAs(m_leftAs))
+        return false;
+    // The status time alone moved: what the file holds tells whether it was
+    // written (a copy that put the time back) or only its status changed.
+    // Unknown contents are taken as written, as before the digest.
+    std::uint64_t digest = 0;
+    if (!m_digestKnown || !(m_digestOf == m_leftAs) || !DigestOfContents(digest) || digest != m_digest)
+        return false;
+    m_leftAs = now;
+    m_digestOf = now;
+    return true;
+}
+
+bool CDaoConnection::DigestOfContents(std::uint64_t& digest)
+{
+    sqlite3_file* file = nullptr;
+    if (!m_db || sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return false;
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK || size < 0)
+        return false;
+    constexpr std::uint64_t Prime1 = 0x9E3779B185EBCA87ull, Prime2 = 0xC2B2AE3D27D4EB4Full;
+    std::uint64_t lanes[4] = {Prime1, Prime2, ~Prime1, ~Prime2};
+    auto round = [](std::uint64_t lane, std::uint64_t word) {
+        lane += word * Prime2;
+        lane = (lane << 31) | (lane >> 33);
+        return lane * Prime1;
+    };
+    std::vector<unsigned char> chunk(1 << 16);
+    for (sqlite3_int64 at = 0; at < size;) {
+        const int n = static_cast<int>(std::min<sqlite3_int64>(static_cast<sqlite3_int64>(chunk.size()), size - at));
+        if (file->pMethods->xRead(file, chunk.data(), n, at) != SQLITE_OK)
+            return false;
+        std::memset(chunk.data() + n, 0, static_cast<std::size_t>((8 - n % 8) % 8));
+        for (int i = 0; i < n; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, chunk.data() + i, sizeof word);
+            lanes[(i >> 3) & 3] = round(lanes[(i >> 3) & 3], word);
+        }
+        at += n;
+    }
+    digest = static_cast<std::uint64_t>(size);
+    for (std::uint64_t lane : lanes)
+        digest = round(digest ^ lane, lane);
+    return true;
+}
+
+void CDaoConnection::KnowContents()
+{
+    if (!m_db || m_readOnly || (m_digestKnown && m_digestOf == m_leftAs))
+        return;
+    m_digestKnown = DigestOfContents(m_digest);
+    m_digestOf = m_leftAs;
+}
+
+CDaoConnection::LogIndex CDaoConnection::LogIndexNow()
+{
+    sqlite3_file* file = nullptr;
+    void volatile* mapped = nullptr;
+    if (!m_db || sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods || file->pMethods->iVersion < 2 || !file->pMethods->xShmMap ||
+        file->pMethods->xShmMap(file, 0, 32768, 0, &mapped) != SQLITE_OK || !mapped)
+        return LogIndexOf(m_pathUtf8);
+    // The index the engine has mapped: read in place, since opening and
+    // closing the file would let go of the engine's locks on it.
+    CDaoConnection::LogIndex index;
+    struct stat st;
+    index.logged = ::stat((m_pathUtf8 + "-wal").c_str(), &st) == 0 && st.st_size > 0;
+    unsigned char start[100] = {};
+    const auto* bytes = static_cast<const volatile unsigned char*>(mapped);
+    for (std::size_t i = 0; i < sizeof start; ++i)
+        start[i] = bytes[i];
+    if (start[12] == 0)
+        return index;
+    index.readable = true;
+    std::memcpy(index.header, start, sizeof index.header);
+    std::uint32_t lastFrame = 0, folded = 0;
+    std::memcpy(&lastFrame, start + 16, sizeof lastFrame);
+    std::memcpy(&folded, start + 96, sizeof folded);
+    index.unfolded = lastFrame > folded;
+    return index;
+}
+
+void CDaoConnection::RefuseWhileHeld()
+{
+
+    m_refusal = WithFileName(m_path, u"the file was written anew while another program has it open, and changes "
+                                     u"made to the file it replaced are still in its log; close the other program "
+                                     u"and try again");
+    CDaoException::Throw(SQLITE_BUSY, m_refusal);
+}
+
+void CDaoConnection::LetGoOfReplaced()
+{
+    // The replaced file's log and index lie beside the path under its name:
+    // while another program has that file open they are its, and the engine
+    // would read the new file through them; it is waited for.
+    if (HeldByAnotherProgram(m_pathUtf8, m_identity))
+        RefuseWhileHeld();
+    NoticeWrittenAnew(StampOf(m_pathUtf8));
+    // The last to close, this connection folds its log into the file it was
+    // made on and removes it.
+    CloseHandle();
+    if (!(IdentityOf(m_pathUtf8) == FileIdentity{})) {
+        ::unlink((m_pathUtf8 + "-wal").c_str());
+        ::unlink((m_pathUtf8 + "-shm").c_str());
+    }
 }
 
 void CDaoConnection::NoticeWrittenAnew(const FileStamp& now)
@@ -587,15 +719,22 @@ bool CDaoConnection::LogOfReplaced(const LogIndex& log) const
            (!log.readable || !m_leftLog.readable || std::memcmp(log.header, m_leftLog.header, sizeof log.header) == 0);
 }
 
-std::uint64_t CDaoConnection::TimesWrittenAnew(CString* unreadable)
+std::uint64_t CDaoConnection::TimesWrittenAnew(CString* unreadable, bool look)
 {
     if (unreadable)
         unreadable->Empty();
-    try {
-        UseFile();
-    } catch (const CDaoException& e) {
-        if (unreadable && e.m_pErrorInfo)
-            *unreadable = e.m_pErrorInfo->m_strDescription;
+    if (look) {
+        try {
+            UseFile();
+            // At rest: what the file holds as left is known from now on.
+            if (m_transactions == 0 && m_activeStatements == 0 && m_db && sqlite3_get_autocommit(m_db))
+                KnowContents();
+        } catch (const CDaoException& e) {
+            if (unreadable && e.m_pErrorInfo)
+                *unreadable = e.m_pErrorInfo->m_strDescription;
+        }
+    } else if (unreadable) {
+        *unreadable = m_refusal;
     }
     const auto found = WrittenAnewCounts().find(m_pathUtf8);
     return found == WrittenAnewCounts().end() ? 0 : found->second;
@@ -611,20 +750,30 @@ std::uint64_t CDaoConnection::TimesWrittenAnewOf(const CString& path)
     return counted == WrittenAnewCounts().end() ? 0 : counted->second;
 }
 
+bool CDaoConnection::RefusedWhileHeld(const CString& reason)
+{
+    if (reason.IsEmpty())
+        return false;
+    for (const auto& [key, connection] : ThePool().byKey) {
+        (void)key;
+        if (connection->m_refusal == reason)
+            return true;
+    }
+    return false;
+}
+
 void CDaoConnection::OpenWrittenAnew()
 {
-    if (LogOfReplaced(LogIndexOf(m_pathUtf8))) {
-        // Cleared first: another program that has the file open would
-        // otherwise fold them in as the last one to close, whenever that is.
-        ClearLogOf(m_pathUtf8);
-        // While that program has it open the handle stays, and nothing is
-        // read until it lets go.
+    if (LogOfReplaced(LogIndexNow())) {
+        // The log holds commits made on the contents replaced. While another
+        // program has the file open nothing is cleared (it may yet read
+        // them): the handle stays, and nothing is read until it lets go.
         if (HeldByAnotherProgram(m_pathUtf8))
-            Throw(SQLITE_BUSY, u"the file was written anew while another program has it open, and changes made "
-                               u"to the file it replaced are still in its log; close the other program and try "
-                               u"again");
-        // This connection's own, then: they go with the contents they were
-        // made on.
+            RefuseWhileHeld();
+        // This program's alone, then: they go with the contents they were
+        // made on, cleared first so that no program opening it meanwhile
+        // folds them into the copy.
+        ClearLogOf(m_pathUtf8);
         sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         CloseHandle();
         ::unlink((m_pathUtf8 + "-wal").c_str());
@@ -634,6 +783,7 @@ void CDaoConnection::OpenWrittenAnew()
         CloseHandle();
     }
     OpenHandle(false);
+    m_refusal.Empty();
 }
 
 void CDaoConnection::CheckFileKept()
@@ -641,7 +791,7 @@ void CDaoConnection::CheckFileKept()
     if (!m_db)
         return;
     const FileStamp now = StampOf(m_pathUtf8);
-    if (now.SameWriteAs(m_leftAs))
+    if (LeftAsItWas(now))
         return;
     if (now.identity == m_identity)
         NoticeWrittenAnew(now);
@@ -756,7 +906,9 @@ void CDaoConnection::OpenHandle(bool create)
     m_readOnly = readOnly;
     m_leftAs = StampOf(m_pathUtf8);
     m_identity = m_leftAs.identity;
-    m_leftLog = readOnly ? LogIndex{} : LogIndexOf(m_pathUtf8);
+    m_leftLog = readOnly ? LogIndex{} : LogIndexNow();
+    m_digestKnown = false;
+    m_refusal.Empty();
     if (OpenObserver())
         OpenObserver()(db);
 }
@@ -796,7 +948,7 @@ void CDaoConnection::CloseHandle()
     // here or in another program that closes after this one.
     if (!m_readOnly) {
         const FileStamp now = StampOf(m_pathUtf8);
-        if (!now.SameWriteAs(m_leftAs) && now.identity == m_identity && LogOfReplaced(LogIndexOf(m_pathUtf8))) {
+        if (now.identity == m_identity && !LeftAsItWas(now) && LogOfReplaced(LogIndexNow())) {
             NoticeWrittenAnew(now);
             ClearLogOf(m_pathUtf8);
             sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -804,6 +956,8 @@ void CDaoConnection::CloseHandle()
     }
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    // Whatever refused the file is looked at again by the next opening.
+    m_refusal.Empty();
     ++m_changes;
     AllChanges.fetch_add(1, std::memory_order_relaxed);
     SchemaChanged();

@@ -110,11 +110,16 @@ void CDaoDatabase::ReleaseUnusedConnections()
     CDaoConnection::ReleaseUnused();
 }
 
-std::uint64_t CDaoDatabase::TimesWrittenAnew(CString* unreadable) const
+std::uint64_t CDaoDatabase::TimesWrittenAnew(CString* unreadable, BOOL look) const
 {
     if (unreadable)
         unreadable->Empty();
-    return m_connection ? m_connection->TimesWrittenAnew(unreadable) : 0;
+    return m_connection ? m_connection->TimesWrittenAnew(unreadable, look != FALSE) : 0;
+}
+
+BOOL CDaoDatabase::RefusedWhileHeld(const CString& reason)
+{
+    return CDaoConnection::RefusedWhileHeld(reason) ? TRUE : FALSE;
 }
 
 std::uint64_t CDaoDatabase::TimesFileWrittenAnew(const CString& path)

@@ -20,6 +20,7 @@
 
 #include "docshared/NewRootFeaturesDlg.h"
 #include "lexicon/LexiconWindows.h"
+#include "tests/support/FileCommands.h"
 #include "tests/support/HeldByAnotherProgram.h"
 #include "tests/support/KilledChild.h"
 
@@ -61,22 +62,6 @@ NounsAndConcepts ReadNouns(const std::string& file)
         read.concepts += "\n";
     }
     return read;
-}
-
-// A program run with its arguments, as a person's shell runs cp.
-int RunProgram(std::vector<std::string> args)
-{
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // A file's times move with the system's coarse clock (a few milliseconds):
@@ -157,9 +142,9 @@ protected:
             std::filesystem::copy_file(File("Backup.mdb"), File("English.mdb"),
                 std::filesystem::copy_options::overwrite_existing);
             break;
-        case Copy::Cp: ASSERT_EQ(RunProgram({"cp", File("Backup.mdb"), File("English.mdb")}), 0); break;
+        case Copy::Cp: ASSERT_EQ(file_commands::Run({"cp", File("Backup.mdb"), File("English.mdb")}), 0); break;
         case Copy::CpKeepingTimes:
-            ASSERT_EQ(RunProgram({"cp", "-p", File("Backup.mdb"), File("English.mdb")}), 0);
+            ASSERT_EQ(file_commands::Run({"cp", "-p", File("Backup.mdb"), File("English.mdb")}), 0);
             break;
         }
 
@@ -216,7 +201,7 @@ TEST_F(TargetViewCopiedOverTest, AChangeThatFindsTheCopyAsItBeginsIsRefusedAndTh
     for (const char16_t* added : {u"apple", u"camel"})
         ASSERT_GE(m_doc->AddTargetEntry(1, added, FALSE), 0);
     AfterTheClockTicks();
-    ASSERT_EQ(RunProgram({"cp", "-p", File("Backup.mdb"), File("English.mdb")}), 0);
+    ASSERT_EQ(file_commands::Run({"cp", "-p", File("Backup.mdb"), File("English.mdb")}), 0);
 
     const CString said(u"English.mdb was written anew while ZARN had it open (a copy was put over it), so what you "
                        u"were doing has not been stored.  The project is read again as it now stands.");
@@ -247,7 +232,7 @@ TEST_F(TargetViewCopiedOverTest, SortAllWordsAfterABackupIsCopiedOverSortsTheBac
     for (const char16_t* added : {u"apple", u"camel"})
         ASSERT_GE(m_doc->AddTargetEntry(1, added, FALSE), 0);
     AfterTheClockTicks();
-    ASSERT_EQ(RunProgram({"cp", File("Backup.mdb"), File("English.mdb")}), 0);
+    ASSERT_EQ(file_commands::Run({"cp", File("Backup.mdb"), File("English.mdb")}), 0);
 
     m_script.ClearMessages();
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_SETUP, BN_CLICKED), 0);
@@ -286,8 +271,9 @@ TEST_F(TargetViewCopiedOverTest, ABackupCopiedOverWhileAnotherProgramReadsTakesN
         SetUp();
         CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
         ASSERT_NE(view, nullptr);
-        std::filesystem::copy_file(File("English.mdb"), File("Backup.mdb"),
-            std::filesystem::copy_options::overwrite_existing);
+        // Taken by cp, as a person takes it: a file this process opened and
+        // closed would let go of the engine's own locks on the project.
+        ASSERT_EQ(file_commands::Run({"cp", File("English.mdb"), File("Backup.mdb")}), 0);
         const NounsAndConcepts backup = ReadNouns(File("Backup.mdb"));
 
         const std::string file = File("English.mdb");
@@ -299,7 +285,7 @@ TEST_F(TargetViewCopiedOverTest, ABackupCopiedOverWhileAnotherProgramReadsTakesN
             ASSERT_GE(m_doc->AddTargetEntry(1, added, FALSE), 0);
         ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
         AfterTheClockTicks();
-        ASSERT_EQ(RunProgram({"cp", File("Backup.mdb"), file}), 0);
+        ASSERT_EQ(file_commands::Run({"cp", File("Backup.mdb"), file}), 0);
 
         // Refused while the other program has the file open.
         const CString refused(u"Couldn't open database--Exception: the file was written anew while another program "

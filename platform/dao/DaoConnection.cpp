@@ -172,13 +172,12 @@ CDaoConnection::LogIndex LogIndexOf(const std::string& utf8)
 // read, and a lock others take or let go meanwhile can make it skip a line:
 // it is read again before a lock is taken to be gone. A list that cannot be
 // read is taken to show one.
-// file: the database file meant, which may no longer be the one its path
-// names (a file renamed over it); the index beside the path is its own.
-bool HeldByAnotherProgram(const std::string& utf8, const CDaoConnection::FileIdentity& file)
+bool HeldByAnotherProgram(const std::string& utf8)
 {
-    if (file == CDaoConnection::FileIdentity{})
+    struct stat st;
+    if (::stat(utf8.c_str(), &st) != 0)
         return false;
-    std::vector<std::pair<dev_t, ino_t>> files{{static_cast<dev_t>(file.device), static_cast<ino_t>(file.inode)}};
+    std::vector<std::pair<dev_t, ino_t>> files{{st.st_dev, st.st_ino}};
     struct stat shm;
     if (::stat((utf8 + "-shm").c_str(), &shm) == 0)
         files.emplace_back(shm.st_dev, shm.st_ino);
@@ -211,8 +210,6 @@ bool HeldByAnotherProgram(const std::string& utf8, const CDaoConnection::FileIde
     }
     return false;
 }
-
-bool HeldByAnotherProgram(const std::string& utf8) { return HeldByAnotherProgram(utf8, IdentityOf(utf8)); }
 
 // Whether a file or folder may be changed: by this user, and by its own
 // permissions (a file marked read-only stays unchanged even for the superuser).
@@ -686,18 +683,21 @@ void CDaoConnection::RefuseWhileHeld()
 
 void CDaoConnection::LetGoOfReplaced()
 {
-    // The replaced file's log and index lie beside the path under its name:
-    // while another program has that file open they are its, and the engine
-    // would read the new file through them; it is waited for.
-    if (HeldByAnotherProgram(m_pathUtf8, m_identity))
-        RefuseWhileHeld();
     NoticeWrittenAnew(StampOf(m_pathUtf8));
-    // The last to close, this connection folds its log into the file it was
-    // made on and removes it.
+    // What this program committed to the replaced file and is still in its
+    // log goes with that file (CloseHandle removes the log).
     CloseHandle();
-    if (!(IdentityOf(m_pathUtf8) == FileIdentity{})) {
-        ::unlink((m_pathUtf8 + "-wal").c_str());
-        ::unlink((m_pathUtf8 + "-shm").c_str());
+}
+
+void CDaoConnection::RemoveReplacedSideFiles() const
+{
+    // The replaced file's log and index lie beside the path under its name,
+    // where the engine would read the new file through them; only those
+    // files go, never a log the new file was given since.
+    for (const auto& [side, identity] : {std::pair{"-wal", m_logIdentity}, {"-shm", m_indexIdentity}}) {
+        const std::string name = m_pathUtf8 + side;
+        if (!(identity == FileIdentity{}) && IdentityOf(name) == identity)
+            ::unlink(name.c_str());
     }
 }
 
@@ -907,6 +907,8 @@ void CDaoConnection::OpenHandle(bool create)
     m_leftAs = StampOf(m_pathUtf8);
     m_identity = m_leftAs.identity;
     m_leftLog = readOnly ? LogIndex{} : LogIndexNow();
+    m_logIdentity = readOnly ? FileIdentity{} : IdentityOf(m_pathUtf8 + "-wal");
+    m_indexIdentity = readOnly ? FileIdentity{} : IdentityOf(m_pathUtf8 + "-shm");
     m_digestKnown = false;
     m_refusal.Empty();
     if (OpenObserver())
@@ -946,6 +948,7 @@ void CDaoConnection::CloseHandle()
     // removes it, so the file alone holds everything; but a file written
     // anew in place takes nothing of a log of the contents it replaced,
     // here or in another program that closes after this one.
+    bool replaced = false;
     if (!m_readOnly) {
         const FileStamp now = StampOf(m_pathUtf8);
         if (now.identity == m_identity && !LeftAsItWas(now) && LogOfReplaced(LogIndexNow())) {
@@ -953,9 +956,12 @@ void CDaoConnection::CloseHandle()
             ClearLogOf(m_pathUtf8);
             sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         }
+        replaced = !(now.identity == m_identity) && !(now.identity == FileIdentity{});
     }
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    if (replaced)
+        RemoveReplacedSideFiles();
     // Whatever refused the file is looked at again by the next opening.
     m_refusal.Empty();
     ++m_changes;

@@ -225,7 +225,9 @@ private:
     bool StillItsFile() const;
     void OpenWrittenAnew();
     // The path names another file than the one open (a backup renamed into
-    // its place): the one replaced is let go, and its log and index with it.
+    // its place): the one replaced is let go, and its log and index with it
+    // (another program reading it keeps them open, and the engine there,
+    // finding its file moved, leaves them be).
     void LetGoOfReplaced();
     void NoticeWrittenAnew(const FileStamp& now);
     // The file stands as this connection last left it: the same write (see
@@ -260,6 +262,11 @@ private:
     FileStamp m_leftAs;       // the file as this connection last opened or wrote it
     LogIndex m_leftLog;       // and the index of its log then
     FileStamp m_writtenAnewSeen;  // the file as last found written anew
+    // The log and its index beside the file as the handle opened them: once
+    // another file is renamed into its place they are the replaced file's.
+    FileIdentity m_logIdentity;
+    FileIdentity m_indexIdentity;
+    void RemoveReplacedSideFiles() const;
     std::uint64_t m_digest = 0;   // of the contents when the file stood as m_digestOf
     FileStamp m_digestOf;
     bool m_digestKnown = false;

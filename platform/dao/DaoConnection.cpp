@@ -144,17 +144,12 @@ void ClearLogOf(const std::string& utf8)
 // The engine's shared index of the log beside a file, as it stands: its
 // header (which every commit through the engine changes) and the frames of
 // the log folded into the file, in the machine's byte order.
-CDaoConnection::LogIndex LogIndexOf(const std::string& utf8)
+// start: the index's first bytes, as many as were read.
+CDaoConnection::LogIndex LogIndexFrom(const std::string& utf8, const unsigned char (&start)[100], std::size_t n)
 {
     CDaoConnection::LogIndex index;
     struct stat st;
     index.logged = ::stat((utf8 + "-wal").c_str(), &st) == 0 && st.st_size > 0;
-    std::FILE* f = std::fopen((utf8 + "-shm").c_str(), "rb");
-    if (!f)
-        return index;
-    unsigned char start[100] = {};
-    const std::size_t n = std::fread(start, 1, sizeof start, f);
-    std::fclose(f);
     if (n != sizeof start || start[12] == 0)
         return index;
     index.readable = true;
@@ -164,6 +159,19 @@ CDaoConnection::LogIndex LogIndexOf(const std::string& utf8)
     std::memcpy(&folded, start + 96, sizeof folded);
     index.unfolded = lastFrame > folded;
     return index;
+}
+
+// The same read from the file, where no handle of the engine's has it
+// mapped.
+CDaoConnection::LogIndex LogIndexOf(const std::string& utf8)
+{
+    unsigned char start[100] = {};
+    std::size_t n = 0;
+    if (std::FILE* f = std::fopen((utf8 + "-shm").c_str(), "rb")) {
+        n = std::fread(start, 1, sizeof start, f);
+        std::fclose(f);
+    }
+    return LogIndexFrom(utf8, start, n);
 }
 
 // Whether another program has the file open through the engine: each such
@@ -590,11 +598,14 @@ bool CDaoConnection::LeftAsItWas(const FileStamp& now)
         return true;
     if (!now.SameWriteAs(m_leftAs))
         return false;
-    // The status time alone moved: what the file holds tells whether it was
-    // written (a copy that put the time back) or only its status changed.
-    // Unknown contents are taken as written, as before the digest.
+    // The status time alone moved. A new name for the file (a hard link made
+    // or removed) explains it; otherwise what the file holds tells whether it
+    // was written (a copy that put the time back) or only its status changed
+    // (permissions, owner, attributes). Contents not known are taken as
+    // written.
     std::uint64_t digest = 0;
-    if (!m_digestKnown || !(m_digestOf == m_leftAs) || !DigestOfContents(digest) || digest != m_digest)
+    if (now.links == m_leftAs.links &&
+        (!m_digestKnown || !(m_digestOf == m_leftAs) || !DigestOfContents(digest) || digest != m_digest))
         return false;
     m_leftAs = now;
     m_digestOf = now;
@@ -654,22 +665,11 @@ CDaoConnection::LogIndex CDaoConnection::LogIndexNow()
         return LogIndexOf(m_pathUtf8);
     // The index the engine has mapped: read in place, since opening and
     // closing the file would let go of the engine's locks on it.
-    CDaoConnection::LogIndex index;
-    struct stat st;
-    index.logged = ::stat((m_pathUtf8 + "-wal").c_str(), &st) == 0 && st.st_size > 0;
     unsigned char start[100] = {};
     const auto* bytes = static_cast<const volatile unsigned char*>(mapped);
     for (std::size_t i = 0; i < sizeof start; ++i)
         start[i] = bytes[i];
-    if (start[12] == 0)
-        return index;
-    index.readable = true;
-    std::memcpy(index.header, start, sizeof index.header);
-    std::uint32_t lastFrame = 0, folded = 0;
-    std::memcpy(&lastFrame, start + 16, sizeof lastFrame);
-    std::memcpy(&folded, start + 96, sizeof folded);
-    index.unfolded = lastFrame > folded;
-    return index;
+    return LogIndexFrom(m_pathUtf8, start, sizeof start);
 }
 
 void CDaoConnection::RefuseWhileHeld()

@@ -52,6 +52,10 @@ BOOL CQM1Doc::ProjectFileAsRead(const CString& given)
         return TRUE;
     // The file as the layer last looked at it (at rest, or as a statement or
     // a change began): not looked at again for every call.
+    BOOL refused = FALSE;
+    if (CurrentDatabase->TimesWrittenAnewSeen(refused) == ProjectFileWrittenAnew && !refused &&
+        ProjectFileRead == CurrentDatabase->GetName())
+        return TRUE;
     CString unreadable;
     const std::uint64_t writtenAnew = CurrentDatabase->TimesWrittenAnew(&unreadable, FALSE);
     if (!unreadable.IsEmpty()) {

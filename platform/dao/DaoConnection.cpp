@@ -706,7 +706,7 @@ void CDaoConnection::NoticeWrittenAnew(const FileStamp& now)
     if (now == m_writtenAnewSeen)
         return;
     m_writtenAnewSeen = now;
-    ++WrittenAnewCounts()[m_pathUtf8];
+    ++*m_timesWrittenAnew;
 }
 
 bool CDaoConnection::LogOfReplaced(const LogIndex& log) const
@@ -736,8 +736,13 @@ std::uint64_t CDaoConnection::TimesWrittenAnew(CString* unreadable, bool look)
     } else if (unreadable) {
         *unreadable = m_refusal;
     }
-    const auto found = WrittenAnewCounts().find(m_pathUtf8);
-    return found == WrittenAnewCounts().end() ? 0 : found->second;
+    return *m_timesWrittenAnew;
+}
+
+std::uint64_t CDaoConnection::TimesWrittenAnewSeen(bool& refused) const
+{
+    refused = !m_refusal.IsEmpty();
+    return *m_timesWrittenAnew;
 }
 
 std::uint64_t CDaoConnection::TimesWrittenAnewOf(const CString& path)
@@ -841,7 +846,10 @@ void CDaoConnection::ReleaseAll()
 
 // The connection -----------------------------------------------------------
 
-CDaoConnection::CDaoConnection(CString path) : m_path(std::move(path)), m_pathUtf8(m_path.ToUtf8()) {}
+CDaoConnection::CDaoConnection(CString path)
+    : m_path(std::move(path)), m_pathUtf8(m_path.ToUtf8()), m_timesWrittenAnew(&WrittenAnewCounts()[m_pathUtf8])
+{
+}
 
 CDaoConnection::~CDaoConnection()
 {

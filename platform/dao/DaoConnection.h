@@ -157,6 +157,9 @@ public:
     // The same for the file at a path, looked at now through its connection
     // when one is open; nothing else of the program's is changed.
     static std::uint64_t TimesWrittenAnewOf(const CString& path);
+    // As TimesWrittenAnew without a look, asked on nearly every call of the
+    // document: refused, when the last look refused the file.
+    std::uint64_t TimesWrittenAnewSeen(bool& refused) const;
     // A connection's refusal at its last look is the reason given.
     static bool RefusedWhileHeld(const CString& reason);
 
@@ -271,6 +274,9 @@ private:
     FileStamp m_digestOf;
     bool m_digestKnown = false;
     CString m_refusal;            // why the file could not be read at the last look
+    // The times the file at its path was found written anew (kept by path
+    // for the whole run: entries are never removed).
+    std::uint64_t* m_timesWrittenAnew;
     int m_activeStatements = 0;
     bool m_readOnly = false;
     bool m_schemaChange = false;  // a statement of Execute is running

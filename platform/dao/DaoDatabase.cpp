@@ -117,6 +117,14 @@ std::uint64_t CDaoDatabase::TimesWrittenAnew(CString* unreadable, BOOL look) con
     return m_connection ? m_connection->TimesWrittenAnew(unreadable, look != FALSE) : 0;
 }
 
+std::uint64_t CDaoDatabase::TimesWrittenAnewSeen(BOOL& refused) const
+{
+    bool seen = false;
+    const std::uint64_t times = m_connection ? m_connection->TimesWrittenAnewSeen(seen) : 0;
+    refused = seen ? TRUE : FALSE;
+    return times;
+}
+
 BOOL CDaoDatabase::RefusedWhileHeld(const CString& reason)
 {
     return CDaoConnection::RefusedWhileHeld(reason) ? TRUE : FALSE;

@@ -61,6 +61,9 @@ public:
     // look: FALSE to take the file as the layer last looked at it (at rest,
     // or as a statement or a change began), without looking again.
     std::uint64_t TimesWrittenAnew(CString* unreadable = nullptr, BOOL look = TRUE) const;
+    // The same without a look and without the reason: refused is TRUE when
+    // the last look refused the file.
+    std::uint64_t TimesWrittenAnewSeen(BOOL& refused) const;
     // The same for a file by its path, whether or not a database has it open.
     static std::uint64_t TimesFileWrittenAnew(const CString& path);
     // The engine's reason is a file's refusal while another program holds it

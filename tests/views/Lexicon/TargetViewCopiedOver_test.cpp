@@ -349,9 +349,12 @@ TEST_F(TargetViewCopiedOverTest, ABackupCopiedOverWhileAnotherProgramReadsTakesN
         m_script.AnswerMessageBox(notStored, IDOK);
         AnswerPrompt(u"barley");
         view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
-        ASSERT_FALSE(m_script.MessageTexts().empty());
-        EXPECT_EQ(m_script.MessageTexts().front(), refused);
-        for (const CString& said : m_script.MessageTexts())
+        const std::vector<CString> saidAtNew = m_script.MessageTexts();
+        ASSERT_FALSE(saidAtNew.empty());
+        EXPECT_EQ(saidAtNew.front(), refused);
+        // Said once for the click, however many reads meet it.
+        EXPECT_EQ(std::count(saidAtNew.begin(), saidAtNew.end(), refused), 1);
+        for (const CString& said : saidAtNew)
             EXPECT_TRUE(said == refused || said == notStored) << said.ToUtf8();
         m_script.ClearMessages();
 
@@ -374,7 +377,7 @@ TEST_F(TargetViewCopiedOverTest, ABackupCopiedOverWhileAnotherProgramReadsTakesN
 }
 
 // A stem added through the lexicon view's New.
-void NewStem(CTestScript& script, CTargetView& view, const CString& stem)
+void NewStem(CTestScript& script, CTargetView& view)
 {
     script.OnDialog<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) { CTestScript::Click(d, IDOK); });
     view.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
@@ -437,7 +440,7 @@ TEST_F(TargetViewStatusChangedTest, AChangeOfTheProjectFilesStatusAloneIsNothing
         EXPECT_GE(m_doc->AddTargetEntry(1, u"camel", FALSE), 0);
         AnswerPrompt(u"barley");
         AnswerGloss(u"a grain");
-        NewStem(m_script, *view, u"barley");
+        NewStem(m_script, *view);
         EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
         EXPECT_EQ(TimesReadAfresh(), readAfresh);
         ExpectStored(*view, {"apple", "camel", "barley"});
@@ -460,7 +463,7 @@ TEST_F(TargetViewStatusChangedTest, AStatusChangeWhileAnotherProgramReadsKeepsEv
     m_script.ClearMessages();
     AnswerPrompt(u"apple");
     AnswerGloss(u"a fruit");
-    NewStem(m_script, *view, u"apple");
+    NewStem(m_script, *view);
     ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
     AtRest();
     AfterTheClockTicks();
@@ -468,7 +471,7 @@ TEST_F(TargetViewStatusChangedTest, AStatusChangeWhileAnotherProgramReadsKeepsEv
 
     AnswerPrompt(u"barley");
     AnswerGloss(u"a grain");
-    NewStem(m_script, *view, u"barley");
+    NewStem(m_script, *view);
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
     EXPECT_TRUE(other.LetGo());
     AtRest();

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "docshared/NewRootFeaturesDlg.h"
+#include "platform/ui/CollectedMessages.h"
 #include "lexicon/LexiconWindows.h"
 #include "tests/support/FailedWrites.h"
 #include "tests/support/FileCommands.h"
@@ -479,11 +480,23 @@ TEST_F(TargetViewStatusChangedTest, AStatusChangeWhileAnotherProgramReadsKeepsEv
     ExpectStored(*view, {"apple", "barley"});
 }
 
-// A write failing at each write and commit in turn of the project read
-// afresh after a backup is renamed into its place: the file stays the
-// backup, whole, and once nothing fails the view shows it.
-TEST_F(TargetViewCopiedOverTest, AProjectReadAfreshAfterARenameIsWholeOrNotMadeWhenAWriteFails)
+// A write failing at each write and commit in turn of what follows a backup
+// renamed into the project's place, the project read afresh and a stem added
+// through New: the file is the backup, whole, with the stem or without it,
+// and the view shows what it holds.
+TEST_F(TargetViewCopiedOverTest, ARenamedBackupReadAfreshAndAStemAddedAreWholeOrNotMadeWhenAWriteFails)
 {
+    ConfirmFeatures(m_script);
+    m_script.OnDialog<CNewWordDlg>([](CNewWordDlg& d) {
+        if (auto* entry = static_cast<CRichEdit3Ctrl*>(d.GetDlgItem(IDC_NEW_WORD_ENTRY)))
+            entry->SetTextEx(u"barley", 1200, ST_DEFAULT);
+        CTestScript::Click(d, IDOK);
+    });
+    m_script.OnDialog<CNewWordGlossDlg>([](CNewWordGlossDlg& d) {
+        CTestScript::SetText(d, d.Mode != 2 ? IDC_GLOSS_TEXT : IDC_COMMENT_TEXT, u"  a grain");
+        CTestScript::Click(d, IDOK);
+    });
+    int failures = 0;
     for (long failAt = 1;; ++failAt) {
         SCOPED_TRACE("failing at change " + std::to_string(failAt));
         TearDown();
@@ -498,22 +511,32 @@ TEST_F(TargetViewCopiedOverTest, AProjectReadAfreshAfterARenameIsWholeOrNotMadeW
         ASSERT_TRUE(PutBack(Copy::Mv, File("Backup.mdb"), File("English.mdb")));
 
         bool failed = false;
+        std::vector<CString> said;
         {
+            CCollectedMessages boxes;
             failed_write::EveryConnection failing(failAt);
-            m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+            view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
             failed = failing.Failed();
+            said = boxes.Texts();
         }
         const std::vector<std::string> shown = ShownNouns(*view);
         CDaoDatabase::ReleaseAllConnections();
         const NounsAndConcepts now = ReadNouns(File("English.mdb"));
-        EXPECT_EQ(now.nouns, backup.nouns);
+        EXPECT_EQ(shown, now.nouns);
+        std::vector<std::string> withoutBarley = now.nouns;
+        withoutBarley.erase(std::remove(withoutBarley.begin(), withoutBarley.end(), "barley"), withoutBarley.end());
+        EXPECT_EQ(withoutBarley, backup.nouns);
         EXPECT_EQ(now.concepts, backup.concepts);
         EXPECT_EQ(killed_child::Query(File("English.mdb"), "PRAGMA integrity_check"), "ok\n");
         if (!failed) {
-            EXPECT_EQ(shown, backup.nouns);
+            EXPECT_EQ(now.nouns.size(), backup.nouns.size() + 1);
+            EXPECT_EQ(said, std::vector<CString>{});
             break;
         }
+        ++failures;
+        EXPECT_FALSE(said.empty());
     }
+    EXPECT_GT(failures, 0);
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -165,9 +165,14 @@ public:
 private:
     // OpenDatabase's look at the project's file (see ReadProjectAfresh).
     BOOL ProjectFileAsRead(const CString& given);
+    // The same as a change of the open project begins (BeginChange).
+    BOOL ProjectChangeMayBegin();
     BOOL ReadingProjectAfresh = FALSE;
     BOOL AtRest = FALSE;
     BOOL RefusalSaid = FALSE;
+    // The project's file refused while another program holds it was said
+    // for what the person is doing (said again for the next thing done).
+    static inline BOOL HeldSaid = FALSE;
     // The project's file as last read, and the times it had been found
     // written anew then.
     CString ProjectFileRead;

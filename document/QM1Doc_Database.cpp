@@ -8,6 +8,13 @@ void CQM1Doc::ShowEngineError(LPCTSTR leadIn, const CDaoException& e)
 {
     ++EngineFailuresShown;
     LastEngineFailure = e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString();
+    // The project held by another program is said once for what the person
+    // does, however many of its reads meet it.
+    if (CDaoDatabase::RefusedWhileHeld(LastEngineFailure)) {
+        if (HeldSaid)
+            return;
+        HeldSaid = TRUE;
+    }
     AfxMessageBox(CString(leadIn) + LastEngineFailure);
 }
 

@@ -136,7 +136,12 @@ long CQM1Doc::ProjectTextFieldSize(const CString& table, LPCTSTR field)
 std::unique_ptr<CDaoTransaction> CQM1Doc::BeginChange(LPCTSTR failureLeadIn)
 {
     try {
-        return std::make_unique<CDaoTransaction>(*CurrentDatabase);
+        auto change = std::make_unique<CDaoTransaction>(*CurrentDatabase);
+        // Begun, it looked at the file: one written anew since it was read
+        // takes nothing made ready on the contents it replaced.
+        if (!ProjectChangeMayBegin())
+            return nullptr;
+        return change;
     } catch (const CDaoException& e) {
         ShowEngineError(failureLeadIn, e);
         return nullptr;

@@ -26,6 +26,7 @@ std::vector<CQM1Doc*>& ShownDocuments()
 void CQM1Doc::ReadProjectsWrittenAnew()
 {
     const std::vector<CQM1Doc*> documents = ShownDocuments();
+    HeldSaid = FALSE;
     for (CQM1Doc* doc : documents) {
         // Looked at by its path alone: whatever the document has open stays.
         if (doc->CurrentLanguage.IsEmpty() || doc->ProjectFileRead.IsEmpty() ||
@@ -49,8 +50,14 @@ BOOL CQM1Doc::ProjectFileAsRead(const CString& given)
 {
     if (ReadingProjectAfresh || given != CurrentLanguage || !CurrentDatabase)
         return TRUE;
+    // The file as the layer last looked at it (at rest, or as a statement or
+    // a change began): not looked at again for every call.
+    BOOL refused = FALSE;
+    if (CurrentDatabase->TimesWrittenAnewSeen(refused) == ProjectFileWrittenAnew && !refused &&
+        ProjectFileRead == CurrentDatabase->GetName())
+        return TRUE;
     CString unreadable;
-    const std::uint64_t writtenAnew = CurrentDatabase->TimesWrittenAnew(&unreadable);
+    const std::uint64_t writtenAnew = CurrentDatabase->TimesWrittenAnew(&unreadable, FALSE);
     if (!unreadable.IsEmpty()) {
         // Another program holds the file: nothing is read or written until
         // it lets go, and then the project is read afresh.
@@ -58,7 +65,10 @@ BOOL CQM1Doc::ProjectFileAsRead(const CString& given)
             return FALSE;
         ++EngineFailuresShown;
         LastEngineFailure = unreadable;
-        AfxMessageBox(u"Couldn't open database--Exception: " + unreadable);
+        if (!HeldSaid) {
+            HeldSaid = TRUE;
+            AfxMessageBox(u"Couldn't open database--Exception: " + unreadable);
+        }
         return FALSE;
     }
     if (ProjectFileRead != CurrentDatabase->GetName()) {
@@ -83,6 +93,15 @@ BOOL CQM1Doc::ProjectFileAsRead(const CString& given)
         AfxMessageBox(message);
     }
     return FALSE;
+}
+
+BOOL CQM1Doc::ProjectChangeMayBegin()
+{
+    // Only the open project's own changes: another database's opening is
+    // not taken for the project's.
+    if (!CurrentDatabase || ProjectFileRead.IsEmpty() || CurrentDatabase->GetName() != ProjectFileRead)
+        return TRUE;
+    return ProjectFileAsRead(CurrentLanguage);
 }
 
 BOOL CQM1Doc::ReadProjectAfresh()

@@ -5,6 +5,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -143,17 +144,12 @@ void ClearLogOf(const std::string& utf8)
 // The engine's shared index of the log beside a file, as it stands: its
 // header (which every commit through the engine changes) and the frames of
 // the log folded into the file, in the machine's byte order.
-CDaoConnection::LogIndex LogIndexOf(const std::string& utf8)
+// start: the index's first bytes, as many as were read.
+CDaoConnection::LogIndex LogIndexFrom(const std::string& utf8, const unsigned char (&start)[100], std::size_t n)
 {
     CDaoConnection::LogIndex index;
     struct stat st;
     index.logged = ::stat((utf8 + "-wal").c_str(), &st) == 0 && st.st_size > 0;
-    std::FILE* f = std::fopen((utf8 + "-shm").c_str(), "rb");
-    if (!f)
-        return index;
-    unsigned char start[100] = {};
-    const std::size_t n = std::fread(start, 1, sizeof start, f);
-    std::fclose(f);
     if (n != sizeof start || start[12] == 0)
         return index;
     index.readable = true;
@@ -163,6 +159,19 @@ CDaoConnection::LogIndex LogIndexOf(const std::string& utf8)
     std::memcpy(&folded, start + 96, sizeof folded);
     index.unfolded = lastFrame > folded;
     return index;
+}
+
+// The same read from the file, where no handle of the engine's has it
+// mapped.
+CDaoConnection::LogIndex LogIndexOf(const std::string& utf8)
+{
+    unsigned char start[100] = {};
+    std::size_t n = 0;
+    if (std::FILE* f = std::fopen((utf8 + "-shm").c_str(), "rb")) {
+        n = std::fread(start, 1, sizeof start, f);
+        std::fclose(f);
+    }
+    return LogIndexFrom(utf8, start, n);
 }
 
 // Whether another program has the file open through the engine: each such
@@ -428,6 +437,8 @@ std::shared_ptr<CDaoConnection> CDaoConnection::Acquire(const CString& path, boo
         connection = found->second;
         // The file went away or was replaced behind our back.
         if (create || !connection->StillItsFile()) {
+            if (!create && connection->m_db && IsFile(key))
+                connection->LetGoOfReplaced();
             connection->CloseHandle();
             RemoveLeftSideFiles(key);
         }
@@ -506,19 +517,24 @@ int CDaoConnection::AfterCommit(void* connection, sqlite3* db, const char* schem
     if (frames <= 0)
         return SQLITE_OK;
     ++OwnCommits()[{self.m_identity.device, self.m_identity.inode}];
-    if (const FileStamp now = StampOf(self.m_pathUtf8); !now.SameWriteAs(self.m_leftAs)) {
+    if (const FileStamp now = StampOf(self.m_pathUtf8); !self.LeftAsItWas(now)) {
         if (now.identity == self.m_identity)
             self.NoticeWrittenAnew(now);
         // The commit stays in the log with the contents it was made on, as
         // this connection's own (its next use drops them).
-        self.m_leftLog = LogIndexOf(self.m_pathUtf8);
+        self.m_leftLog = self.LogIndexNow();
         return SQLITE_OK;
     }
     sqlite3_busy_timeout(db, 0);
     sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     self.m_leftAs = StampOf(self.m_pathUtf8);
-    self.m_leftLog = LogIndexOf(self.m_pathUtf8);
+    self.m_leftLog = self.LogIndexNow();
+    // A reader elsewhere kept commits of this program's in the log: what the
+    // file holds beside them is known, so that a later change of its status
+    // alone is never taken for a copy (which would drop them).
+    if (self.m_leftLog.logged)
+        self.KnowContents();
     return SQLITE_OK;
 }
 
@@ -557,16 +573,132 @@ void CDaoConnection::UseFile()
     if (m_transactions > 0 || m_activeStatements > 0 || !sqlite3_get_autocommit(m_db))
         return;
     const FileStamp now = StampOf(m_pathUtf8);
-    // A file moved away or replaced by another is found by the next open of
-    // its path.
-    if (!(now.identity == m_identity))
-        return;
-    if (now.SameWriteAs(m_leftAs)) {
-        m_leftAs = now;
+    if (now.identity == m_identity) {
+        if (LeftAsItWas(now)) {
+            m_refusal.Empty();
+            return;
+        }
+        NoticeWrittenAnew(now);
+        OpenWrittenAnew();
         return;
     }
-    NoticeWrittenAnew(now);
-    OpenWrittenAnew();
+    // A file moved away or deleted is found by the next open of its path.
+    if (now.identity == FileIdentity{})
+        return;
+    // Another file renamed into its place (a backup put back by mv, rsync
+    // or a save through a temporary name) is read afresh as a copy in place.
+    LetGoOfReplaced();
+    OpenHandle(false);
+    m_refusal.Empty();
+}
+
+bool CDaoConnection::LeftAsItWas(const FileStamp& now)
+{
+    if (now == m_leftAs)
+        return true;
+    if (!now.SameWriteAs(m_leftAs))
+        return false;
+    // The status time alone moved. A new name for the file (a hard link made
+    // or removed) explains it; otherwise what the file holds tells whether it
+    // was written (a copy that put the time back) or only its status changed
+    // (permissions, owner, attributes). Contents not known are taken as
+    // written.
+    std::uint64_t digest = 0;
+    if (now.links == m_leftAs.links &&
+        (!m_digestKnown || !(m_digestOf == m_leftAs) || !DigestOfContents(digest) || digest != m_digest))
+        return false;
+    m_leftAs = now;
+    m_digestOf = now;
+    return true;
+}
+
+bool CDaoConnection::DigestOfContents(std::uint64_t& digest)
+{
+    sqlite3_file* file = nullptr;
+    if (!m_db || sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return false;
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK || size < 0)
+        return false;
+    constexpr std::uint64_t Prime1 = 0x9E3779B185EBCA87ull, Prime2 = 0xC2B2AE3D27D4EB4Full;
+    std::uint64_t lanes[4] = {Prime1, Prime2, ~Prime1, ~Prime2};
+    auto round = [](std::uint64_t lane, std::uint64_t word) {
+        lane += word * Prime2;
+        lane = (lane << 31) | (lane >> 33);
+        return lane * Prime1;
+    };
+    std::vector<unsigned char> chunk(1 << 16);
+    for (sqlite3_int64 at = 0; at < size;) {
+        const int n = static_cast<int>(std::min<sqlite3_int64>(static_cast<sqlite3_int64>(chunk.size()), size - at));
+        if (file->pMethods->xRead(file, chunk.data(), n, at) != SQLITE_OK)
+            return false;
+        std::memset(chunk.data() + n, 0, static_cast<std::size_t>((8 - n % 8) % 8));
+        for (int i = 0; i < n; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, chunk.data() + i, sizeof word);
+            lanes[(i >> 3) & 3] = round(lanes[(i >> 3) & 3], word);
+        }
+        at += n;
+    }
+    digest = static_cast<std::uint64_t>(size);
+    for (std::uint64_t lane : lanes)
+        digest = round(digest ^ lane, lane);
+    return true;
+}
+
+void CDaoConnection::KnowContents()
+{
+    if (!m_db || m_readOnly || (m_digestKnown && m_digestOf == m_leftAs))
+        return;
+    m_digestKnown = DigestOfContents(m_digest);
+    m_digestOf = m_leftAs;
+}
+
+CDaoConnection::LogIndex CDaoConnection::LogIndexNow()
+{
+    sqlite3_file* file = nullptr;
+    void volatile* mapped = nullptr;
+    if (!m_db || sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods || file->pMethods->iVersion < 2 || !file->pMethods->xShmMap ||
+        file->pMethods->xShmMap(file, 0, 32768, 0, &mapped) != SQLITE_OK || !mapped)
+        return LogIndexOf(m_pathUtf8);
+    // The index the engine has mapped: read in place, since opening and
+    // closing the file would let go of the engine's locks on it.
+    unsigned char start[100] = {};
+    const auto* bytes = static_cast<const volatile unsigned char*>(mapped);
+    for (std::size_t i = 0; i < sizeof start; ++i)
+        start[i] = bytes[i];
+    return LogIndexFrom(m_pathUtf8, start, sizeof start);
+}
+
+void CDaoConnection::RefuseWhileHeld()
+{
+
+    m_refusal = WithFileName(m_path, u"the file was written anew while another program has it open, and changes "
+                                     u"made to the file it replaced are still in its log; close the other program "
+                                     u"and try again");
+    CDaoException::Throw(SQLITE_BUSY, m_refusal);
+}
+
+void CDaoConnection::LetGoOfReplaced()
+{
+    NoticeWrittenAnew(StampOf(m_pathUtf8));
+    // What this program committed to the replaced file and is still in its
+    // log goes with that file (CloseHandle removes the log).
+    CloseHandle();
+}
+
+void CDaoConnection::RemoveReplacedSideFiles() const
+{
+    // The replaced file's log and index lie beside the path under its name,
+    // where the engine would read the new file through them; only those
+    // files go, never a log the new file was given since.
+    for (const auto& [side, identity] : {std::pair{"-wal", m_logIdentity}, {"-shm", m_indexIdentity}}) {
+        const std::string name = m_pathUtf8 + side;
+        if (!(identity == FileIdentity{}) && IdentityOf(name) == identity)
+            ::unlink(name.c_str());
+    }
 }
 
 void CDaoConnection::NoticeWrittenAnew(const FileStamp& now)
@@ -574,7 +706,7 @@ void CDaoConnection::NoticeWrittenAnew(const FileStamp& now)
     if (now == m_writtenAnewSeen)
         return;
     m_writtenAnewSeen = now;
-    ++WrittenAnewCounts()[m_pathUtf8];
+    ++*m_timesWrittenAnew;
 }
 
 bool CDaoConnection::LogOfReplaced(const LogIndex& log) const
@@ -587,18 +719,30 @@ bool CDaoConnection::LogOfReplaced(const LogIndex& log) const
            (!log.readable || !m_leftLog.readable || std::memcmp(log.header, m_leftLog.header, sizeof log.header) == 0);
 }
 
-std::uint64_t CDaoConnection::TimesWrittenAnew(CString* unreadable)
+std::uint64_t CDaoConnection::TimesWrittenAnew(CString* unreadable, bool look)
 {
     if (unreadable)
         unreadable->Empty();
-    try {
-        UseFile();
-    } catch (const CDaoException& e) {
-        if (unreadable && e.m_pErrorInfo)
-            *unreadable = e.m_pErrorInfo->m_strDescription;
+    if (look) {
+        try {
+            UseFile();
+            // At rest: what the file holds as left is known from now on.
+            if (m_transactions == 0 && m_activeStatements == 0 && m_db && sqlite3_get_autocommit(m_db))
+                KnowContents();
+        } catch (const CDaoException& e) {
+            if (unreadable && e.m_pErrorInfo)
+                *unreadable = e.m_pErrorInfo->m_strDescription;
+        }
+    } else if (unreadable) {
+        *unreadable = m_refusal;
     }
-    const auto found = WrittenAnewCounts().find(m_pathUtf8);
-    return found == WrittenAnewCounts().end() ? 0 : found->second;
+    return *m_timesWrittenAnew;
+}
+
+std::uint64_t CDaoConnection::TimesWrittenAnewSeen(bool& refused) const
+{
+    refused = !m_refusal.IsEmpty();
+    return *m_timesWrittenAnew;
 }
 
 std::uint64_t CDaoConnection::TimesWrittenAnewOf(const CString& path)
@@ -611,20 +755,30 @@ std::uint64_t CDaoConnection::TimesWrittenAnewOf(const CString& path)
     return counted == WrittenAnewCounts().end() ? 0 : counted->second;
 }
 
+bool CDaoConnection::RefusedWhileHeld(const CString& reason)
+{
+    if (reason.IsEmpty())
+        return false;
+    for (const auto& [key, connection] : ThePool().byKey) {
+        (void)key;
+        if (connection->m_refusal == reason)
+            return true;
+    }
+    return false;
+}
+
 void CDaoConnection::OpenWrittenAnew()
 {
-    if (LogOfReplaced(LogIndexOf(m_pathUtf8))) {
-        // Cleared first: another program that has the file open would
-        // otherwise fold them in as the last one to close, whenever that is.
-        ClearLogOf(m_pathUtf8);
-        // While that program has it open the handle stays, and nothing is
-        // read until it lets go.
+    if (LogOfReplaced(LogIndexNow())) {
+        // The log holds commits made on the contents replaced. While another
+        // program has the file open nothing is cleared (it may yet read
+        // them): the handle stays, and nothing is read until it lets go.
         if (HeldByAnotherProgram(m_pathUtf8))
-            Throw(SQLITE_BUSY, u"the file was written anew while another program has it open, and changes made "
-                               u"to the file it replaced are still in its log; close the other program and try "
-                               u"again");
-        // This connection's own, then: they go with the contents they were
-        // made on.
+            RefuseWhileHeld();
+        // This program's alone, then: they go with the contents they were
+        // made on, cleared first so that no program opening it meanwhile
+        // folds them into the copy.
+        ClearLogOf(m_pathUtf8);
         sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         CloseHandle();
         ::unlink((m_pathUtf8 + "-wal").c_str());
@@ -634,6 +788,7 @@ void CDaoConnection::OpenWrittenAnew()
         CloseHandle();
     }
     OpenHandle(false);
+    m_refusal.Empty();
 }
 
 void CDaoConnection::CheckFileKept()
@@ -641,7 +796,7 @@ void CDaoConnection::CheckFileKept()
     if (!m_db)
         return;
     const FileStamp now = StampOf(m_pathUtf8);
-    if (now.SameWriteAs(m_leftAs))
+    if (LeftAsItWas(now))
         return;
     if (now.identity == m_identity)
         NoticeWrittenAnew(now);
@@ -691,7 +846,10 @@ void CDaoConnection::ReleaseAll()
 
 // The connection -----------------------------------------------------------
 
-CDaoConnection::CDaoConnection(CString path) : m_path(std::move(path)), m_pathUtf8(m_path.ToUtf8()) {}
+CDaoConnection::CDaoConnection(CString path)
+    : m_path(std::move(path)), m_pathUtf8(m_path.ToUtf8()), m_timesWrittenAnew(&WrittenAnewCounts()[m_pathUtf8])
+{
+}
 
 CDaoConnection::~CDaoConnection()
 {
@@ -756,7 +914,11 @@ void CDaoConnection::OpenHandle(bool create)
     m_readOnly = readOnly;
     m_leftAs = StampOf(m_pathUtf8);
     m_identity = m_leftAs.identity;
-    m_leftLog = readOnly ? LogIndex{} : LogIndexOf(m_pathUtf8);
+    m_leftLog = readOnly ? LogIndex{} : LogIndexNow();
+    m_logIdentity = readOnly ? FileIdentity{} : IdentityOf(m_pathUtf8 + "-wal");
+    m_indexIdentity = readOnly ? FileIdentity{} : IdentityOf(m_pathUtf8 + "-shm");
+    m_digestKnown = false;
+    m_refusal.Empty();
     if (OpenObserver())
         OpenObserver()(db);
 }
@@ -794,16 +956,22 @@ void CDaoConnection::CloseHandle()
     // removes it, so the file alone holds everything; but a file written
     // anew in place takes nothing of a log of the contents it replaced,
     // here or in another program that closes after this one.
+    bool replaced = false;
     if (!m_readOnly) {
         const FileStamp now = StampOf(m_pathUtf8);
-        if (!now.SameWriteAs(m_leftAs) && now.identity == m_identity && LogOfReplaced(LogIndexOf(m_pathUtf8))) {
+        if (now.identity == m_identity && !LeftAsItWas(now) && LogOfReplaced(LogIndexNow())) {
             NoticeWrittenAnew(now);
             ClearLogOf(m_pathUtf8);
             sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         }
+        replaced = !(now.identity == m_identity) && !(now.identity == FileIdentity{});
     }
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    if (replaced)
+        RemoveReplacedSideFiles();
+    // Whatever refused the file is looked at again by the next opening.
+    m_refusal.Empty();
     ++m_changes;
     AllChanges.fetch_add(1, std::memory_order_relaxed);
     SchemaChanged();

@@ -151,10 +151,17 @@ public:
     // The times the file was found written anew in place under the program
     // (a copy put over it), by any connection to it; looked at now.
     // unreadable: why a file written anew cannot be read now, or empty.
-    std::uint64_t TimesWrittenAnew(CString* unreadable = nullptr);
+    // look: FALSE to take the file as last looked at (no look at the file
+    // now), the reason it could not be read then included.
+    std::uint64_t TimesWrittenAnew(CString* unreadable = nullptr, bool look = true);
     // The same for the file at a path, looked at now through its connection
     // when one is open; nothing else of the program's is changed.
     static std::uint64_t TimesWrittenAnewOf(const CString& path);
+    // As TimesWrittenAnew without a look, asked on nearly every call of the
+    // document: refused, when the last look refused the file.
+    std::uint64_t TimesWrittenAnewSeen(bool& refused) const;
+    // A connection's refusal at its last look is the reason given.
+    static bool RefusedWhileHeld(const CString& reason);
 
     // The schema of a table (name matched ignoring case); nullptr when absent.
     std::shared_ptr<const Table> FindTable(std::u16string_view name);
@@ -220,7 +227,29 @@ private:
     // or replaced since).
     bool StillItsFile() const;
     void OpenWrittenAnew();
+    // The path names another file than the one open (a backup renamed into
+    // its place): the one replaced is let go, and its log and index with it
+    // (another program reading it keeps them open, and the engine there,
+    // finding its file moved, leaves them be).
+    void LetGoOfReplaced();
     void NoticeWrittenAnew(const FileStamp& now);
+    // The file stands as this connection last left it: the same write (see
+    // CDaoFileStamp), and where its status time alone moved, the same
+    // contents as when last known (KnowContents).
+    bool LeftAsItWas(const FileStamp& now);
+    // What the file holds now, read through the engine's own handle of it
+    // (a handle of the program's own, closed, would let go of the engine's
+    // locks); FALSE when it cannot be read.
+    bool DigestOfContents(std::uint64_t& digest);
+    // The digest of the file as this connection left it, taken once for
+    // each time it left it.
+    void KnowContents();
+    // The index of the log beside the file, read through the engine's own
+    // mapping of it while the handle is open.
+    LogIndex LogIndexNow();
+    // Refused because another program has the file open: said, and kept
+    // for whoever asks without looking.
+    [[noreturn]] void RefuseWhileHeld();
     // The log beside the file holds commits made on the contents the file
     // had before it was written anew.
     bool LogOfReplaced(const LogIndex& log) const;
@@ -236,6 +265,18 @@ private:
     FileStamp m_leftAs;       // the file as this connection last opened or wrote it
     LogIndex m_leftLog;       // and the index of its log then
     FileStamp m_writtenAnewSeen;  // the file as last found written anew
+    // The log and its index beside the file as the handle opened them: once
+    // another file is renamed into its place they are the replaced file's.
+    FileIdentity m_logIdentity;
+    FileIdentity m_indexIdentity;
+    void RemoveReplacedSideFiles() const;
+    std::uint64_t m_digest = 0;   // of the contents when the file stood as m_digestOf
+    FileStamp m_digestOf;
+    bool m_digestKnown = false;
+    CString m_refusal;            // why the file could not be read at the last look
+    // The times the file at its path was found written anew (kept by path
+    // for the whole run: entries are never removed).
+    std::uint64_t* m_timesWrittenAnew;
     int m_activeStatements = 0;
     bool m_readOnly = false;
     bool m_schemaChange = false;  // a statement of Execute is running

@@ -110,11 +110,24 @@ void CDaoDatabase::ReleaseUnusedConnections()
     CDaoConnection::ReleaseUnused();
 }
 
-std::uint64_t CDaoDatabase::TimesWrittenAnew(CString* unreadable) const
+std::uint64_t CDaoDatabase::TimesWrittenAnew(CString* unreadable, BOOL look) const
 {
     if (unreadable)
         unreadable->Empty();
-    return m_connection ? m_connection->TimesWrittenAnew(unreadable) : 0;
+    return m_connection ? m_connection->TimesWrittenAnew(unreadable, look != FALSE) : 0;
+}
+
+std::uint64_t CDaoDatabase::TimesWrittenAnewSeen(BOOL& refused) const
+{
+    bool seen = false;
+    const std::uint64_t times = m_connection ? m_connection->TimesWrittenAnewSeen(seen) : 0;
+    refused = seen ? TRUE : FALSE;
+    return times;
+}
+
+BOOL CDaoDatabase::RefusedWhileHeld(const CString& reason)
+{
+    return CDaoConnection::RefusedWhileHeld(reason) ? TRUE : FALSE;
 }
 
 std::uint64_t CDaoDatabase::TimesFileWrittenAnew(const CString& path)

@@ -58,9 +58,17 @@ public:
     // program had it open (a backup copied over it), looked at now: a copy
     // kept in memory of what was read from it is stale once this moves.
     // unreadable: the engine's reason when the file cannot be read now.
-    std::uint64_t TimesWrittenAnew(CString* unreadable = nullptr) const;
+    // look: FALSE to take the file as the layer last looked at it (at rest,
+    // or as a statement or a change began), without looking again.
+    std::uint64_t TimesWrittenAnew(CString* unreadable = nullptr, BOOL look = TRUE) const;
+    // The same without a look and without the reason: refused is TRUE when
+    // the last look refused the file.
+    std::uint64_t TimesWrittenAnewSeen(BOOL& refused) const;
     // The same for a file by its path, whether or not a database has it open.
     static std::uint64_t TimesFileWrittenAnew(const CString& path);
+    // The engine's reason is a file's refusal while another program holds it
+    // (see TimesWrittenAnew), as given at the last look.
+    static BOOL RefusedWhileHeld(const CString& reason);
 
     // The layer's own access to the open file.
     CDaoConnection& Connection() const;

@@ -22,15 +22,15 @@ struct CDaoFileStamp {
     std::int64_t changed[2] = {0, 0};
     std::uint64_t links = 0;
     bool operator==(const CDaoFileStamp&) const = default;
-    // Nothing was written since `left`: a new name for the file (a hard link
-    // made or removed) changes its status time but not its contents, while a
-    // copy over it that keeps the time and size (cp -p) changes the status
-    // time alone.
+    // The same file, as the last write to it left it: a change of its
+    // status alone (permissions, owner, attributes, a link made or removed)
+    // moves its change time and writes nothing. (A copy written over it that
+    // puts the time back changes the status time alone too: what the file
+    // holds tells those apart, see the connection.)
     bool SameWriteAs(const CDaoFileStamp& left) const
     {
         return identity == left.identity && size == left.size && modified[0] == left.modified[0] &&
-               modified[1] == left.modified[1] &&
-               ((changed[0] == left.changed[0] && changed[1] == left.changed[1]) || links != left.links);
+               modified[1] == left.modified[1];
     }
 };
 

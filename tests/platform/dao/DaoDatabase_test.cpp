@@ -1,5 +1,6 @@
 // Opening databases by name, the shared connections, and file operations.
 #include "tests/platform/dao/DaoTestSupport.h"
+#include "tests/support/FileCommands.h"
 #include "tests/support/HeldByAnotherProgram.h"
 
 #include <cerrno>
@@ -344,7 +345,7 @@ TEST_F(DaoDatabaseTest, ACommitLeftInTheLogIsNotFoldedIntoACopyPutOverTheFile)
 
 // Another program reading the file (a database browser holding a snapshot)
 // keeps a commit from being folded in, and a backup is copied over the file
-// in place: while that program has it open, the file is not read (closing
+// in place by cp: while that program has it open, the file is not read (closing
 // would leave that program to fold the commit into the copy); once it lets
 // go, the copy is read and written as it stands.
 TEST_F(DaoDatabaseTest, ACopyOverAFileAnotherProgramReadsIsReadOnceThatProgramLetsGo)
@@ -355,13 +356,15 @@ TEST_F(DaoDatabaseTest, ACopyOverAFileAnotherProgramReadsIsReadOnceThatProgramLe
     CDaoDatabase db;
     db.Open(PathOf(u"English.mdb"));
     const std::string file = m_folder + "/English.mdb";
-    std::filesystem::copy_file(file, m_folder + "/Backup.mdb");
+    // Copied by another process: a file this process opens and closes would
+    // let go of the engine's own locks on it.
+    ASSERT_EQ(file_commands::Run({"cp", file, m_folder + "/Backup.mdb"}), 0);
 
     CHeldByAnotherProgram other;
     ASSERT_TRUE(other.Start("ZARN_TEST_HELD_FILE", file));
 
     AddTexts(db, u"Words", u"Word", {u"three"});
-    std::filesystem::copy_file(m_folder + "/Backup.mdb", file, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(file_commands::Run({"cp", m_folder + "/Backup.mdb", file}), 0);
     const CString refused(u"the file was written anew while another program has it open, and changes made to the "
                           u"file it replaced are still in its log; close the other program and try again "
                           u"(English.mdb)");

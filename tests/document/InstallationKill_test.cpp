@@ -42,6 +42,9 @@ struct Release {
     const char* change;
     // The root of a concept new to every project ("" when none).
     const char* added;
+    // How many of the projects' concepts it takes away (their rows kept
+    // aside, which a project's opening says).
+    std::size_t removed;
 };
 
 // The first release changes several things at once; each after it one.
@@ -51,15 +54,15 @@ const std::vector<Release>& Releases()
         {"famine removed, Orpah spelt Orpa, English's own barley and its wheat kept aside taken in",
          "DELETE FROM Nouns WHERE Roots = 'famine'; UPDATE Nouns SET Roots = 'Orpa' WHERE Roots = 'Orpah'; "
          "INSERT INTO Nouns (Roots, [LN Gloss]) VALUES ('barley', 'cereal grain'), ('wheat', 'a cereal')",
-         ""},
+         "", 2},
         {"a concept added before the eleventh",
          "UPDATE Nouns SET ID = ID + 100000 WHERE ID >= (SELECT ID FROM Nouns ORDER BY ID LIMIT 1 OFFSET 10); "
          "INSERT INTO Nouns (ID, Roots, [LN Gloss]) VALUES ((SELECT min(ID) FROM Nouns WHERE ID >= 100000) - 100000, "
          "'millet', 'a small grain')",
-         "millet"},
-        {"a concept removed", "DELETE FROM Nouns WHERE Roots = 'famine'", ""},
-        {"a concept respelled", "UPDATE Nouns SET Roots = 'Orpa' WHERE Roots = 'Orpah'", ""},
-        {"an own concept taken in", "INSERT INTO Nouns (Roots, [LN Gloss]) VALUES ('barley', 'cereal grain')", ""},
+         "millet", 0},
+        {"a concept removed", "DELETE FROM Nouns WHERE Roots = 'famine'", "", 1},
+        {"a concept respelled", "UPDATE Nouns SET Roots = 'Orpa' WHERE Roots = 'Orpah'", "", 1},
+        {"an own concept taken in", "INSERT INTO Nouns (Roots, [LN Gloss]) VALUES ('barley', 'cereal grain')", "", 0},
     };
     return releases;
 }
@@ -230,13 +233,30 @@ TEST(InstallationKillLater, NextStartChild)
     // where it is.
     const std::string elsewhere = std::string(left) + "/" + ProjectElsewhere;
     if (fs::exists(elsewhere)) {
+        std::vector<CString> heard;
         {
             CTestScript script;
             CCollectedMessages said;
-            CQM1Doc doc;
-            EXPECT_TRUE(spanning_kill::OpenProject(doc, CString::FromUtf8(elsewhere)));
+            {
+                CQM1Doc doc;
+                EXPECT_TRUE(spanning_kill::OpenProject(doc, CString::FromUtf8(elsewhere)));
+            }
+            heard = said.Texts();
         }
         CDaoDatabase::ReleaseAllConnections();
+        // Said once, for the concepts the release took away, and nothing
+        // else: no warning, no refusal.
+        const std::size_t removed = ChildRelease().removed;
+        ASSERT_EQ(heard.size(), removed > 0 ? 1u : 0u);
+        if (removed > 0) {
+            const std::string text = heard[0].ToUtf8();
+            std::size_t notices = 0;
+            for (std::size_t at = text.find("has been removed from the Nouns"); at != std::string::npos;
+                 at = text.find("has been removed from the Nouns", at + 1))
+                ++notices;
+            EXPECT_EQ(notices, removed) << text;
+            EXPECT_EQ(text.find("WARNING"), std::string::npos) << text;
+        }
     }
 }
 

@@ -192,6 +192,9 @@ std::vector<CString> StartOnEnglish(const std::string& dir)
     CString opened;
     std::vector<CString> said = spanning_kill::StartOn(dir, u"English", &opened);
     EXPECT_EQ(opened, CString(u"English"));
+    // No project is warned of another ontology.
+    for (const CString& text : said)
+        EXPECT_EQ(text.Find(u"associated with a different ontology"), -1) << text.ToUtf8();
     return said;
 }
 

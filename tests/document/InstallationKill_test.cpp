@@ -250,7 +250,10 @@ TEST(InstallationKillLater, NextStartChild)
         // Said once, for the concepts the release took away, and nothing
         // else: no warning, no refusal.
         const std::size_t removed = ChildRelease().removed;
-        ASSERT_EQ(heard.size(), removed > 0 ? 1u : 0u);
+        std::string all;
+        for (const CString& text : heard)
+            all += text.ToUtf8() + "\n";
+        ASSERT_EQ(heard.size(), removed > 0 ? 1u : 0u) << all;
         if (removed > 0) {
             const std::string text = heard[0].ToUtf8();
             std::size_t notices = 0;

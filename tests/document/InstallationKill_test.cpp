@@ -47,7 +47,8 @@ struct Release {
     std::size_t removed;
 };
 
-// The first release changes several things at once; each after it one.
+// The first release removes, respells and takes in an own concept at once
+// (every event of each is swept there); the second adds one.
 const std::vector<Release>& Releases()
 {
     static const std::vector<Release> releases{
@@ -60,9 +61,6 @@ const std::vector<Release>& Releases()
          "INSERT INTO Nouns (ID, Roots, [LN Gloss]) VALUES ((SELECT min(ID) FROM Nouns WHERE ID >= 100000) - 100000, "
          "'millet', 'a small grain')",
          "millet", 0},
-        {"a concept removed", "DELETE FROM Nouns WHERE Roots = 'famine'", "", 1},
-        {"a concept respelled", "UPDATE Nouns SET Roots = 'Orpa' WHERE Roots = 'Orpah'", "", 1},
-        {"an own concept taken in", "INSERT INTO Nouns (Roots, [LN Gloss]) VALUES ('barley', 'cereal grain')", "", 0},
     };
     return releases;
 }

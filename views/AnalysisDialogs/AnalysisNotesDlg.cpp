@@ -325,19 +325,13 @@ void CAnalysisNotesDlg::OnChangeNotes()
 {
     if (m_repairing)
         return;
-    const CString text = EditorText(NotesEdit);
-    const CString repaired = CNewWordGlossDlg::RepairedPrefix(text);
+    const CString repaired = CNewWordGlossDlg::RepairedPrefix(EditorText(NotesEdit));
     if (repaired.IsEmpty())
         return;
-    long start = 0, end = 0;
-    NotesEdit.GetSel(start, end);
     m_repairing = TRUE;
     NotesText = repaired;
     NotesEdit.SetTextEx(NotesText, 1200, ST_DEFAULT);
     FormatNotePrefix();
-    // Typing goes on after what was typed, not before it at the prefix's end.
-    const long caret = std::max<long>(2, repaired.GetLength() - (text.GetLength() - end));
-    NotesEdit.SetSel(caret, caret);
     NotesEdit.SetBackgroundColor(FALSE, PlainColour);
     ReferenceFontOn = FALSE;
     m_repairing = FALSE;

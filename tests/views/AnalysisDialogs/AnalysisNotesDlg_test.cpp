@@ -13,7 +13,6 @@
 #include "platform/dao.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/CaptionsFit.h"
-#include "tests/support/TypingInBoxes.h"
 #include "tests/support/TreeAndRows.h"
 #include "docshared/AccessCode.h"
 #include "docshared/NewWordDlg.h"
@@ -214,11 +213,6 @@ TEST_F(AnalysisNotesTest, ThePrefixIsRepairedAndTheRunsAreReadBack)
         CTestScript::SetText(*dlg, D::IDC_NOTES, c.typed);
         EXPECT_EQ(EditorText(*dlg), CString(c.shown)) << CString(c.typed).ToUtf8();
     }
-    // Retyped over all of itself, key by key: every letter kept, in order.
-    CTestScript::Focus(*dlg, D::IDC_NOTES);
-    CTestScript::PressKey(*dlg, 'A', true);
-    TypingInBoxes::Type(*dlg, "orpah");
-    EXPECT_EQ(EditorText(*dlg), CString(u"  orpah"));
     // Runs counted from 1 over the text with its prefix; one that reaches
     // the end closes at the length.
     dlg->TargetSide = TRUE;

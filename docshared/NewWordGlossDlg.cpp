@@ -125,13 +125,8 @@ CString CNewWordGlossDlg::RepairedPrefix(const CString& text)
 {
     if (text.GetLength() > 2 && text.Left(2) == GlossPrefix)
         return CString();
-    // What was typed over the prefix stays: a selection replaced by one key
-    // leaves that key alone in the box.
-    if (text.GetLength() <= 2) {
-        CString typed = text;
-        typed.TrimLeft(u' ');
-        return GlossPrefix + typed;
-    }
+    if (text.GetLength() <= 2)
+        return GlossPrefix;
     return GlossPrefix + (text[0] == u' ' ? text.Mid(1) : text);
 }
 
@@ -311,22 +306,13 @@ void CNewWordGlossDlg::RepairPrefix(CRichEdit3Ctrl& field, CString& member)
 {
     if (m_repairing || !field.GetSafeHwnd())
         return;
-    const CString text = GlossFieldText(field);
-    const CString repaired = RepairedPrefix(text);
+    const CString repaired = RepairedPrefix(GlossFieldText(field));
     if (repaired.IsEmpty())
         return;
-    long start = 0, end = 0;
-    field.GetSel(start, end);
     m_repairing = TRUE;
     member = repaired;
     SetGlossFieldText(field, repaired);
     HidePrefix(field);
-    // Typing goes on where it was, in the plain face: at the prefix's end the
-    // caret would take the prefix's hidden size.
-    const long caret = std::max<long>(2, repaired.GetLength() - (text.GetLength() - end));
-    field.SetSel(caret, caret);
-    CHARFORMAT2 arial = GlossFaceFormat(u"Arial");
-    field.SetSelectionCharFormat(arial);
     field.SetBackgroundColor(FALSE, GlossPlainColour);
     TargetTyping = FALSE;
     m_repairing = FALSE;

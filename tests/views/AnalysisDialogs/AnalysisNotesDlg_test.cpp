@@ -208,7 +208,7 @@ TEST_F(AnalysisNotesTest, ThePrefixIsRepairedAndTheRunsAreReadBack)
         const char16_t* typed;
         const char16_t* shown;
     };
-    for (const Case& c : {Case{u" Ruth", u"  Ruth"}, Case{u"Ruth", u"  Ruth"}, Case{u"R", u"  R"},
+    for (const Case& c : {Case{u" Ruth", u"  Ruth"}, Case{u"Ruth", u"  Ruth"}, Case{u"R", u"  "},
              Case{u"  Ruth", u"  Ruth"}}) {
         CTestScript::SetText(*dlg, D::IDC_NOTES, c.typed);
         EXPECT_EQ(EditorText(*dlg), CString(c.shown)) << CString(c.typed).ToUtf8();

@@ -83,6 +83,9 @@ void CImportZARNComponentsDlg::OnBrowse()
                       u"different database.");
         return;
     }
+    // What the person chose to import stays chosen: the members are pushed
+    // back with the new list.
+    UpdateData(TRUE);
     LanguageList.ResetContent();
     LanguageList.AddString(path);
     m_onlyPlaceholder = FALSE;

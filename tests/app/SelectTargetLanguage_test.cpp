@@ -1136,6 +1136,39 @@ TEST_F(ImportFromMiraTest, AnImportWithoutMappingsLeavesNoMappingNamingAReplaced
     EXPECT_EQ(NamedIn("Noun_Mappings_Greek"), greek);
 }
 
+// The choice made before Browse is the one imported: "no Concept Mappings"
+// chosen, then Mira browsed to in another folder, leaves English's mapping
+// lists its own: Mira's Greek lists, which name other words, are not taken.
+TEST_F(ImportFromMiraTest, BrowseKeepsWhatThePersonChoseToImport)
+{
+    std::filesystem::create_directories(dir + "/elsewhere");
+    const std::string mira = dir + "/elsewhere/Mira.mdb";
+    std::filesystem::rename(dir + "/Mira.mdb", mira);
+    spanning_kill::Execute(mira, "UPDATE Noun_Mappings_Greek SET Mappings = '3' WHERE ID = (SELECT min(ID) FROM "
+                                 "Noun_Mappings_Greek)");
+    const std::vector<std::string> greek = NamedIn("Noun_Mappings_Greek", true);
+    ASSERT_EQ(greek[0], "man");
+
+    CSelectTargetLanguage* view = Open(u"English");
+    ASSERT_NE(view, nullptr);
+    m_script.AnswerFileDialog(CString::FromUtf8(mira));
+    m_script.OnDialogOnce<CImportZARNComponentsDlg>([](CImportZARNComponentsDlg& dlg) {
+        CTestScript::Click(dlg, IDC_IMPORT_WORDS_FEATURES_FORMS);
+        CTestScript::Click(dlg, IDC_TL_BROWSE);
+        EXPECT_TRUE(dlg.IsDlgButtonChecked(IDC_IMPORT_WORDS_FEATURES_FORMS));
+        EXPECT_FALSE(dlg.IsDlgButtonChecked(IDC_IMPORT_ENTIRE_LEXICON));
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+    ASSERT_FALSE(m_script.MessageTexts().empty());
+    EXPECT_EQ(m_script.MessageTexts().back(),
+              u"The items you selected have been imported from the specified language database.");
+    CloseProject();
+    EXPECT_EQ(NamedIn("Noun_Mappings_Greek"), greek);
+}
+
 // Import Components of the entire lexicon from Mira, which has no English
 // noun mappings: the lists the import leaves in place (English's English
 // noun mappings, and its own concept oats, mapped to Bethlehem and famine)

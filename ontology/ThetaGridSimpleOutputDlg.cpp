@@ -1,6 +1,7 @@
 #include "ontology/ThetaGridSimpleOutputDlg.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "docshared/NewWordDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
@@ -52,8 +53,6 @@ BOOL CThetaGridAdjustmentSimpleOutputDlg::OnInitDialog()
             Grid.ReleaseDC(dc);
     }
     FillGrid();
-    if (Mode != 1)
-        GetDlgItem(IDC_FEATURE_SET)->MoveWindow(12, 68, 75, 22);
     return TRUE;
 }
 
@@ -125,6 +124,28 @@ void CThetaGridAdjustmentSimpleOutputDlg::FillGrid()
         height = r + 20;
         grid->SetRowHeight(0, static_cast<float>(r));
     }
+    // The grid holds its heading and rows whole within its frame, so that no
+    // scroll bar comes over the last row; and OK and Cancel stand right of
+    // Feature Set, and Feature Set below the grid, however few the arguments
+    // and however high the rows.
+    float columns = grid->GetColumnWidth(CDataGrid::HeadingColumn);
+    for (long c = 0; c < grid->GetColumnCount(); ++c)
+        columns += grid->GetColumnWidth(c);
+    float rows = grid->GetRowHeight(CDataGrid::HeadingRow);
+    for (long j = 0; j < grid->GetRowCount(); ++j)
+        rows += grid->GetRowHeight(j);
+    constexpr int frame = 2;
+    width = std::max(width, static_cast<int>(std::ceil(columns)) + frame);
+    height = std::max(height, static_cast<int>(std::ceil(rows)) + frame);
+    CWnd* featureSet = GetDlgItem(IDC_FEATURE_SET);
+    CRect feature(12, 68, 87, 90);
+    if (Mode == 1) {
+        featureSet->GetWindowRect(&feature);
+        ScreenToClient(&feature);
+    }
+    feature.OffsetRect(0, std::max(0, height + 24 - feature.top));
+    featureSet->MoveWindow(feature.left, feature.top, feature.Width(), feature.Height());
+    width = std::max(width, static_cast<int>(feature.right) + 6 + 118);
     Grid.MoveWindow(12, 12, width, height);
     GetDlgItem(IDCANCEL)->MoveWindow(width - 48, height + 24, 60, 22);
     GetDlgItem(IDOK)->MoveWindow(width - 118, height + 24, 60, 22);

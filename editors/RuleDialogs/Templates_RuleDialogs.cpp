@@ -24,7 +24,7 @@ void RegisterExportGrammarOptionsTemplate()
             rc::CheckBox(u"Include References where Rule Applied", IDC_EG_INCLUDE_REFERENCES, 10, 82, 150, 10),
             rc::CheckBox(u"Include Rule Summaries", IDC_EG_INCLUDE_SUMMARIES, 10, 95, 150, 10),
             rc::CheckBox(u"Include Rule Environments (features)", IDC_EG_INCLUDE_ENVIRONMENTS, 10, 108, 150, 10),
-            rc::CheckBox(u"Include Target Notes", IDC_EG_INCLUDE_TARGET_NOTES, 10, 121, 150, 10),
+            rc::CheckBox(u"Include Target Notes", IDC_EG_INCLUDE_TARGET_NOTES, 10, 121, 130, 10),
             rc::PushButton(u"Order the Topics", IDC_EG_ORDER_TOPICS, 175, 56, 80, 14),
             rc::DefPushButton(u"OK", IDOK, 145, 129, 50, 14),
             rc::PushButton(u"Cancel", IDCANCEL, 205, 129, 50, 14),

@@ -33,14 +33,14 @@ void RegisterGrammarIssuesTemplate()
         .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
         .controls = {
             label(u"Grammar Issue:", 10, 12, 85),
-            rc::ComboBox(IDC_GI_ISSUE, Dx(95), Dy(8), Dx(220), Dy(200), dropList),
+            rc::ComboBox(IDC_GI_ISSUE, Dx(97), Dy(8), Dx(218), Dy(200), dropList),
             button(u"Add a Grammar Issue", IDC_GI_ADD_ISSUE, 325, 6, 140),
             button(u"Edit Grammar Issue's Name", IDC_GI_RENAME_ISSUE, 470, 6, 170),
             label(u"Structures with Differences:", 650, 12, 160),
             rc::ComboBox(IDC_GI_DIFFERENCES, Dx(812), Dy(8), Dx(122), Dy(200), dropList),
 
             label(u"Structure:", 10, 49, 55),
-            rc::EditText(IDC_GI_COUNTER, Dx(65), Dy(45), Dx(60), Dy(22), centred),
+            rc::EditText(IDC_GI_COUNTER, Dx(67), Dy(45), Dx(58), Dy(22), centred),
             rc::Control(u"", IDC_GI_STRUCTURE_SPIN, CtlClass::UpDown, counterSpin, Dx(125), Dy(45), Dx(16), Dy(22)),
             label(u"Name:", 142, 49, 34),
             rc::Control(u"", IDC_GI_NAME, CtlClass::RichEdit, singleLine, Dx(177), Dy(45), Dx(739), Dy(25)),
@@ -67,7 +67,7 @@ void RegisterGrammarIssuesTemplate()
             rc::Control(u"", IDC_GI_GENERATED, CtlClass::RichEdit, readOnly, Dx(75), Dy(210), Dx(839), Dy(30)),
             label(u"Saved Text:", 10, 272, 62),
             rc::Control(u"", IDC_GI_SAVED, CtlClass::RichEdit, readOnly, Dx(75), Dy(260), Dx(839), Dy(30)),
-            label(u"Comment:", 10, 296, 60),
+            label(u"Comment:", 10, 294, 60),
             rc::Control(u"", IDC_GI_COMMENT, CtlClass::RichEdit, multiLine, Dx(10), Dy(312), Dx(904), Dy(85)),
 
             button(u"Generate", IDC_GI_GENERATE, 10, 404, 70),

@@ -1,9 +1,9 @@
 // Every button of every main view, and every command of the menus, chosen
 // on a small screen (800 x 600) with the demo project loaded: each window
 // it opens, modal or not, leaves every control it shows within it and none
-// over another, and no group's frame through a control, beyond what the
-// same window shows on the usual screen; and on either screen every
-// caption, value, column and row it shows (the view's own too) reads whole.
+// over another, and no group's frame through a control, on the small screen
+// and on the usual one (1024 x 768); and on either screen every caption,
+// value, column and row it shows (the view's own too) reads whole.
 // So the dialogs a view opens itself, with what they do as they open, are
 // looked at as a person meets them.
 #include <gtest/gtest.h>
@@ -30,12 +30,16 @@ namespace ZARN_UNITY_ID {
 
 using Seen = std::map<std::string, std::vector<std::string>>;
 
-// What the windows opened by each button or command (by its id) show on the
-// small screen that the same windows do not show on the usual one; the
-// windows looked at are counted in `windows`.
+// What the windows opened by each button or command (by its id) show wrong
+// on the usual screen, and what they show on the small screen beyond that
+// (each fault once); the windows looked at are counted in `windows`.
 void ExpectNothingMoreOnTheSmallScreen(const std::map<int, Seen>& usual, const std::map<int, Seen>& small,
     const std::string& where, int& windows)
 {
+    for (const auto& [id, opened] : usual)
+        for (const auto& [window, problems] : opened)
+            for (const std::string& p : problems)
+                ADD_FAILURE() << where << ", " << id << ", " << window << " at 1024 x 768: " << p;
     for (const auto& [id, opened] : small)
         for (const auto& [window, problems] : opened) {
             ++windows;

@@ -1,10 +1,10 @@
 // Every window of the opener table, opened as its callers open it with the
-// demo project loaded, on a small screen (800 x 600): its own layout (what
-// it does as it opens, beyond its template) leaves every control it shows
-// within it and none over another, and no group's frame through a control,
-// beyond what the same window shows on the usual screen; and on either
-// screen every caption, value, column and row it shows reads whole. The
-// windows it opens on the way (a picker before the editor) are looked at too.
+// demo project loaded, on a small screen (800 x 600) and on the usual one
+// (1024 x 768): its layout (its template and what it does as it opens)
+// leaves every control it shows within it and none over another, and no
+// group's frame through a control; and every caption, value, column and row
+// it shows reads whole. The windows it opens on the way (a picker before the
+// editor) are looked at too.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -126,10 +126,15 @@ std::vector<std::pair<std::string, OpenerInputs>> InputsOf(OpenerWindow key, CQM
         in.kind = 1;
         variants.emplace_back("the launch dialog", in);
         return variants;
+    case OpenerWindow::ThetaGridSimpleOutput:
+        // The transfer rule editor hands it the roles of a rule's arguments
+        // (there are always some) and then asks about the clause.
+        in.text = u"A,P,";
+        each(&OpenerInputs::mode, {1, 2}, "mode");
+        return variants;
     case OpenerWindow::SpelloutRule:
     case OpenerWindow::GrammarWizard:
     case OpenerWindow::PhoneticFeatures:
-    case OpenerWindow::ThetaGridSimpleOutput:
     case OpenerWindow::NewRootFeatures:
     case OpenerWindow::Sorting:
     case OpenerWindow::SpelloutStructure:
@@ -182,6 +187,10 @@ TEST_F(SmallScreenWindows, EveryWindowOfTheOpenerTableFitsASmallScreen)
                 EXPECT_TRUE(box != CWindowOpeners::FailedMessage(key).ToUtf8() &&
                             box != CWindowOpeners::MissingMessage(key).ToUtf8())
                     << what << ": " << box;
+            // What a window shows wrong on the usual screen fails as well.
+            for (const auto& [window, problems] : usual)
+                for (const std::string& p : problems)
+                    ADD_FAILURE() << what << ", " << window << " at 1024 x 768: " << p;
             for (const auto& [window, problems] : small) {
                 const auto it = usual.find(window);
                 const std::set<std::string> before = it == usual.end()

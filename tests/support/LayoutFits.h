@@ -156,8 +156,9 @@ inline std::vector<std::string> ControlsOnGroupBorders(CWnd& window)
                 (!c.rect.intersects(frame) && (caption.isEmpty() || !c.rect.intersects(title))))
                 continue;
             const bool isGroup = qobject_cast<QGroupBox*>(c.widget) != nullptr;
-            // A group lying within another is held by it; one holding it is not on it.
-            if (isGroup && c.rect.contains(g.rect))
+            // A group lying within another is held by it; one holding it is not on
+            // it, nor is the page of a sheet the group stands on.
+            if ((isGroup && c.rect.contains(g.rect)) || c.widget->isAncestorOf(g.widget))
                 continue;
             if (!inside.contains(c.rect) || (!caption.isEmpty() && c.rect.intersects(title)))
                 problems.push_back(Name(c.widget) + " at " + Describe(c.rect) + " is on the border of group " +

@@ -14,6 +14,11 @@
 #include "tests/support/ScriptedOpeners.h"
 #include "shared/TextParts.h"
 #include "tests/support/TreeAndRows.h"
+#include "tests/support/LayoutFits.h"
+#include "tests/support/ScreenSizes.h"
+#include "platform/grid/DataGridQt.h"
+#include "ontology/OntologyWindows.h"
+#include "ontology/ThetaGridSimpleOutputDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -511,6 +516,67 @@ TEST_F(TransferRuleTools, ANewPairTakesTheEmbeddingOptionsThatStand)
         CTestScript::Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(Open(FirstNounRule()), IDCANCEL);
+}
+
+// Simple Output pressed in a verb's theta grid rule shows each argument's
+// column whole, its Adposition row under no scroll bar, and then the
+// complement clause's row, with the buttons apart, on either screen.
+TEST_F(TransferRuleTools, SimpleOutputShowsEveryRowWholeAndItsButtonsApartOnEveryScreen)
+{
+    RegisterOntologyWindows();
+    const auto phrase = [](const char16_t* role) {
+        return u"(~|n-," + CString(role) + u",\r\n.~|N-\r\n)~|\r\n";
+    };
+    const CString clause = u"[~|c-P\r\n" + phrase(u"A") + u"(~|v-\r\n.~|V-\r\n)~|\r\n]~|\r\n";
+    const struct {
+        const char* name;
+        CString structure;
+    } cases[] = {
+        {"one", u"{~|c-\r\n" + phrase(u"A") + u".~|V-\r\n" + clause + u"}~|\r\n"},
+        {"two", u"{~|c-\r\n" + phrase(u"A") + u".~|V-\r\n" + phrase(u"P") + u"}~|\r\n"},
+        {"three", u"{~|c-\r\n" + phrase(u"A") + u".~|V-\r\n" + phrase(u"P") + phrase(u"B") + u"}~|\r\n"},
+    };
+    const UsualScreenAfterwards restore;
+    for (const auto& c : cases)
+        for (const auto& [width, height] : SmallAndUsualScreens) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(width));
+            AfxSetMonitorSize(width, height);
+            CTestScript script;
+            int shown = 0;
+            const auto look = [&, width = width, height = height](CThetaGridAdjustmentSimpleOutputDlg& dlg) {
+                ++shown;
+                QApplication::processEvents();
+                EXPECT_EQ(LayoutProblems(dlg, width, height), std::vector<std::string>{});
+                CDataGrid& grid = *dlg.Grid.GetGrid();
+                const QWidget* client = DataGridClient(grid);
+                for (long row = 0; row < grid.GetRowCount(); ++row)
+                    for (long column = 0; column < grid.GetColumnCount(); ++column) {
+                        float l = 0, t = 0, r = 0, b = 0;
+                        ASSERT_TRUE(grid.GetCellRect(row, column, 0, &l, &t, &r, &b)) << row << " " << column;
+                        EXPECT_LE(b, static_cast<float>(client->height())) << "row " << row;
+                        EXPECT_LE(r, static_cast<float>(client->width())) << "column " << column;
+                    }
+                CString file;
+                file.Format(u"/editors/simple-output-%s-%d-%d.png", CString::FromUtf8(c.name).GetString(), dlg.Mode,
+                    width);
+                EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + file));
+                CTestScript::Click(dlg, IDCANCEL);
+            };
+            script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+                script.OnDialogOnce<CThetaGridAdjustmentSimpleOutputDlg>(look);
+                if (c.structure.Find(u"[") >= 0)
+                    script.OnDialogOnce<CThetaGridAdjustmentSimpleOutputDlg>(look);
+                ClickWhereShown(dlg, 1262);
+                CTestScript::Click(dlg, IDCANCEL);
+            });
+            OpenerInputs in;
+            in.kind = 6;
+            in.ruleType = 12;
+            in.category = 2;
+            in.inputStructure = c.structure;
+            EXPECT_EQ(Open(in), IDCANCEL);
+            EXPECT_EQ(shown, c.structure.Find(u"[") >= 0 ? 2 : 1);
+        }
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ std::vector<ConceptIdentity> IdentitiesOf(const std::vector<CString>& roots, con
 
 // The concepts of a concept table of an open database, in its row order; an
 // engine error propagates.
-std::vector<ConceptIdentity> ReadConceptTable(CDaoDatabase& db, const CString& table);
+// (A target word table's glosses stand in [Glosses].)
+std::vector<ConceptIdentity> ReadConceptTable(CDaoDatabase& db, const CString& table,
+                                              const CString& glossField = u"LN Gloss");
 
 // The gloss edit that turned the concept table's list `before` into `after`
 // kept in the open lexicon, in the caller's transaction (the table is made

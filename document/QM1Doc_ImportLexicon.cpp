@@ -190,14 +190,7 @@ CString SetAsideConceptName(const CString& mappingTable, const kept_concepts::Co
 // mapping names by its position.
 std::vector<kept_concepts::ConceptIdentity> WordsOfTable(CDaoDatabase& db, const CString& table)
 {
-    std::vector<CString> roots, glosses;
-    CDaoRecordset rs(&db);
-    rs.Open(dbOpenSnapshot, u"SELECT [Roots], [Glosses] FROM [" + table + u"] ORDER BY ID");
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        roots.push_back(TextOf(rs.GetFieldValue(0)));
-        glosses.push_back(TextOf(rs.GetFieldValue(1)));
-    }
-    return kept_concepts::IdentitiesOf(roots, glosses);
+    return kept_concepts::ReadConceptTable(db, table, u"Glosses");
 }
 
 // The place an item of a mapping list names: its leading whole number (0

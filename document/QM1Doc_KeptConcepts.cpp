@@ -36,13 +36,13 @@ std::vector<ConceptIdentity> IdentitiesOf(const std::vector<CString>& roots, con
     return concepts;
 }
 
-std::vector<ConceptIdentity> ReadConceptTable(CDaoDatabase& db, const CString& table)
+std::vector<ConceptIdentity> ReadConceptTable(CDaoDatabase& db, const CString& table, const CString& glossField)
 {
     // The two fields alone, in the table's own order, in one query (the
     // table is one of the program's own concept tables).
     std::vector<CString> roots, glosses;
     CDaoRecordset rs(&db);
-    rs.Open(dbOpenSnapshot, u"SELECT [Roots], [LN Gloss] FROM [" + table + u"] ORDER BY _rowid_");
+    rs.Open(dbOpenSnapshot, u"SELECT [Roots], [" + glossField + u"] FROM [" + table + u"] ORDER BY _rowid_");
     for (; !rs.IsEOF(); rs.MoveNext()) {
         roots.push_back(TextOf(rs.GetFieldValue(0)));
         glosses.push_back(TextOf(rs.GetFieldValue(1)));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -205,6 +206,19 @@ inline const std::string& KeptDemoProjects()
         }
     } kept;
     static const std::string dir = [] {
+        // A child killed on purpose never runs the destructor above: its
+        // folder goes here, once its process is gone, or the kill sweeps
+        // would fill the disk with them.
+        std::error_code ec;
+        const std::string prefix = "zarn-kept-demo-";
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::temp_directory_path(), ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) != 0)
+                continue;
+            const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+            if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+                fs::remove_all(entry.path(), ec);
+        }
         fs::remove_all(kept.dir);
         fs::create_directories(kept.dir);
         for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",

@@ -1,5 +1,6 @@
 #include "app/ImportZARNComponentsDlg.h"
 
+#include "app/HeldFailures.h"
 #include "app/SelectTargetLanguage.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
@@ -107,8 +108,24 @@ void CImportZARNComponentsDlg::OnOK()
         return;
     }
     ImportMappings = TRUE;
-    if (Document && LexiconChoice < 3 &&
-        Document->ReadOntologyVersion(SourceLanguage) != Document->ReadOntologyVersion(CurrentLanguage)) {
+    CString sourceVersion, currentVersion, notRead;
+    if (Document && LexiconChoice < 3) {
+        // A project that cannot be read (a full disk) is not of another
+        // version: its failure is said once, with its reason, and nothing is
+        // asked or imported.
+        CHeldFailures held;
+        sourceVersion = Document->ReadOntologyVersion(SourceLanguage);
+        currentVersion = Document->ReadOntologyVersion(CurrentLanguage);
+        if (held.Held())
+            notRead = held.Sentence(u"These items could not be imported from " + SourceLanguage +
+                                    u".  Nothing in this project was changed.");
+    }
+    if (!notRead.IsEmpty()) {
+        AfxMessageBox(notRead);
+        EndDialog(IDCANCEL);
+        return;
+    }
+    if (Document && LexiconChoice < 3 && sourceVersion != currentVersion) {
         if (AfxMessageBox(u"Attention: The database you've selected is associated with a different version of the "
                           u"ontology than is the current target language database.  Therefore the mappings that "
                           u"link concepts to target words will not be imported.  Do you want to proceed?",

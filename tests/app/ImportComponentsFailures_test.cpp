@@ -330,5 +330,35 @@ TEST_F(ImportComponentsFailure, TheDiskNearlyFullSaysOnceWhyAndTheConceptGridSta
     ExpectWholeOrNothingAtEveryWrite(Failure::NearlyFull);
 }
 
+// The disk full before OK is clicked: Tiny cannot even be read. That is said
+// once, with the engine's reason and the file, and asks nothing (no question
+// of another ontology's version); Kala, memory and the concept grid are as
+// stored.
+class ImportComponentsFullDisk : public ImportComponentsFailure {};
+TEST_F(ImportComponentsFullDisk, ADiskFullBeforeOKSaysOnceWhyAndAsksNothing)
+{
+    ASSERT_NE(OpenKala(), nullptr);
+    // The person has looked at the concepts before the disk filled.
+    ASSERT_EQ(ConceptGridAgainstFiles(), "");
+    auto* view = dynamic_cast<CSelectTargetLanguage*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    const std::string before = StoredImport(folder);
+    ImportingPerson person;
+    {
+        failed_write::DiskFull disk{failed_write::AlreadyFull{}};
+        CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+    }
+    EXPECT_EQ(ConceptGridAgainstFiles(), "");
+    m_doc->CloseDatabase();
+    CDaoDatabase::ReleaseAllConnections();
+    ASSERT_EQ(person.shown.size(), 1u) << ::testing::PrintToString(person.shown);
+    const CString& said = person.shown.front();
+    EXPECT_EQ(said.Find(u"These items could not be imported from Tiny.  Nothing in this project was changed.\n\n"), 0)
+        << said.ToUtf8();
+    EXPECT_NE(said.Find(u"disk I/O error (Tiny.mdb)"), -1) << said.ToUtf8();
+    EXPECT_EQ(StoredImport(folder), before);
+    EXPECT_EQ(MemoryAgainstFile(), "");
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

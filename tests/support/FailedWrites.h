@@ -143,6 +143,9 @@ namespace failed_write {
 // so that such a database cannot even be read ("disk I/O error"), however
 // often it is asked.
 struct NearlyFull {};
+// AlreadyFull: the disk was full before anything is done: every write fails
+// and no database that no connection holds open can be read.
+struct AlreadyFull {};
 class DiskFull {
 public:
     explicit DiskFull(long failAt, bool stays = false, int cachePages = 0, std::string onlyDatabase = {})
@@ -151,6 +154,10 @@ public:
         Install(cachePages);
     }
     DiskFull(NearlyFull, long failAt) : m_failAt(failAt), m_stays(true), m_sharedMemoryToo(true) { Install(0); }
+    explicit DiskFull(AlreadyFull) : m_failAt(1), m_stays(true), m_failed(true), m_sharedMemoryToo(true)
+    {
+        Install(0);
+    }
     ~DiskFull()
     {
         CDaoConnection::SetOpenObserver(nullptr);

@@ -338,18 +338,16 @@ void CSemanticDomainNamesDlg::OnChangeComment()
         return;
     CString text;
     m_comment.GetText(text, 1200);
-    if (text.GetLength() >= 3 && text.Left(2) == u"  ")
+    long start = 0, caret = 0;
+    m_comment.GetSel(start, caret);
+    const CString repaired = FontRuns::RepairedLeadingBlanks(text, &caret);
+    if (repaired.IsEmpty())
         return;
-    if (text.GetLength() > 2) {
-        if (text[0] == u' ')
-            text = text.Mid(1);
-        text = u"  " + text;
-    } else {
-        text = u"  ";
-    }
-    CommentText = text;
+    CommentText = repaired;
     ShowCommentText(CommentText);
     ShrinkCommentLead(m_comment);
+    // Typing goes on behind what was typed.
+    m_comment.SetSel(caret, caret);
     m_comment.SetBackgroundColor(FALSE, ActivationCommentWhite);
     TargetFontTyping = FALSE;
 }

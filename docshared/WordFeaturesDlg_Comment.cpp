@@ -5,6 +5,7 @@
 #include "docshared/WordFeaturesDlg.h"
 
 #include "document/QM1Doc.h"
+#include "shared/FontRuns.h"
 #include "shared/TextParts.h"
 
 namespace {
@@ -141,12 +142,21 @@ void CWordFeaturesDlg::OnCommentKillFocus()
 
 void CWordFeaturesDlg::OnCommentChange()
 {
-    if (ResettingComment || Comment.GetTextLength() > 2)
+    if (ResettingComment)
         return;
-    // Emptied: the two lead blanks come back and typing starts in Arial.
+    CString text;
+    Comment.GetText(text, CP_UNICODE);
+    long start = 0, caret = 0;
+    Comment.GetSel(start, caret);
+    const CString repaired = FontRuns::RepairedLeadingBlanks(text, &caret);
+    if (repaired.IsEmpty())
+        return;
+    // The two lead blanks come back, what was typed stays behind them, and
+    // typing goes on after it in Arial.
     ResettingComment = true;
-    Comment.SetTextEx(u"  ", CP_UNICODE, ST_DEFAULT);
+    Comment.SetTextEx(repaired, CP_UNICODE, ST_DEFAULT);
     ResetCommentLead();
+    Comment.SetSel(caret, caret);
     Comment.SetBackgroundColor(FALSE, kWfdPlainBack);
     TypingTarget = false;
     ResettingComment = false;

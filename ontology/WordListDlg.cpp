@@ -346,12 +346,21 @@ void CWordListDlg::AppendToComment(const CString& plainText, const CString& targ
 void CWordListDlg::OnCommentChange()
 {
     // Putting the blanks back changes the text again: that change is ours.
-    if (m_resettingComment || CommentEdit.GetTextLength() > 2)
+    if (m_resettingComment)
+        return;
+    CString text;
+    CommentEdit.GetText(text, CP_UNICODE);
+    long start = 0, caret = 0;
+    CommentEdit.GetSel(start, caret);
+    const CString repaired = FontRuns::RepairedLeadingBlanks(text, &caret);
+    if (repaired.IsEmpty())
         return;
     m_resettingComment = true;
-    Comment = u"  ";
+    Comment = repaired;
     CommentEdit.SetTextEx(Comment, CP_UNICODE, ST_DEFAULT);
     HideCommentLead();
+    // Typing goes on behind what was typed.
+    CommentEdit.SetSel(caret, caret);
     CommentEdit.SetBackgroundColor(FALSE, White);
     TypingInTargetFont = FALSE;
     m_resettingComment = false;

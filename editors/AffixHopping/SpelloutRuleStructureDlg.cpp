@@ -299,12 +299,13 @@ void CSpelloutRuleStructureDlg::OnChangeComment()
         return;
     CString text;
     CommentBox.GetText(text, 1200);
-    CString repaired = text.GetLength() > 2 && text.Left(2) == RuleEditorFrame::LeadingBlanks ? CString() : CString(RuleEditorFrame::LeadingBlanks);
+    long start = 0, caret = 0;
+    CommentBox.GetSel(start, caret);
+    const CString repaired = FontRuns::RepairedLeadingBlanks(text, &caret);
     if (repaired.IsEmpty() || text == RuleEditorFrame::LeadingBlanks)
         return;
     // A blank taken away comes back; what was typed stays, and so do its
     // target-font runs, which move with the blanks put in front.
-    repaired += text.Left(1) == u" " ? text.Mid(1) : text;
     const int shift = repaired.GetLength() - text.GetLength();
     CString shifted;
     for (const auto& [first, last] : FontRuns::Read(CommentBox, Document ? Document->SortingUnicodeFontType : 0).Runs()) {
@@ -316,6 +317,8 @@ void CSpelloutRuleStructureDlg::OnChangeComment()
     CommentBox.SetTextEx(repaired, 1200, ST_DEFAULT);
     FontRuns(shifted).ApplyTo(CommentBox, m_targetFontName);
     FormatCommentLead();
+    // Typing goes on behind what was typed.
+    CommentBox.SetSel(caret, caret);
     m_repairing = false;
 }
 

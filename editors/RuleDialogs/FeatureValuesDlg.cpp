@@ -264,12 +264,17 @@ void CFeatureValuesDlg::OnChangeComment()
         return;
     CString text;
     CommentBox.GetText(text, 1200);
-    if (text.Left(2) == u"  ")
+    long start = 0, caret = 0;
+    CommentBox.GetSel(start, caret);
+    const CString repaired = FontRuns::RepairedLeadingBlanks(text, &caret);
+    if (repaired.IsEmpty() || repaired == text)
         return;
     m_repairing = TRUE;
-    Comment = u"  " + (text.Left(1) == u" " ? text.Mid(1) : text);
+    Comment = repaired;
     CommentBox.SetTextEx(Comment, 1200, ST_DEFAULT);
     FormatLeadingSpaces();
+    // Typing goes on behind what was typed.
+    CommentBox.SetSel(caret, caret);
     CommentBox.SetBackgroundColor(FALSE, PlainColour);
     TargetFontTyping = 0;
     m_repairing = FALSE;

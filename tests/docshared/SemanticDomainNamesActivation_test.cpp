@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -16,11 +17,15 @@
 #include "document/QM1Doc.h"
 #include "platform/dao/DaoConnection.h"
 #include "platform/testing.h"
+#include "docshared/ComplexConceptsList.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
+#include "openers/WindowOpeners.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/TypingInBoxes.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -244,6 +249,55 @@ TEST_F(ActivationMode, TargetFontStretchesOfTheCommentAreStoredAsRuns)
     });
     EXPECT_EQ(doc.GetComplexConceptActivationComment(1), u"  abc^4,4");
     EXPECT_EQ(doc.GetComplexConceptActivationComment(2), u"  ^");
+}
+
+// The category's comment, as the opener table opens the list, typed over
+// whole (Ctrl+A, Shift+Home, a paste): what was typed is kept behind the
+// two blanks, in order, and drawn at the box's size.
+TEST_F(ActivationMode, WhatIsTypedOverTheWholeCommentIsKeptAndDrawn)
+{
+    using TypingInBoxes::PressWith;
+    RegisterComplexConceptsList();
+    struct Case {
+        const char* way;
+        std::function<void(Activation&)> replace;
+        const char16_t* typed;
+    };
+    const Case cases[] = {
+        {"Ctrl+A", [](Activation& d) { PressWith(d, Qt::Key_A, Qt::ControlModifier); }, u"drought"},
+        {"Shift+Home", [](Activation& d) { PressWith(d, Qt::Key_Home, Qt::ShiftModifier); }, u"drought"},
+        {"a paste over everything",
+            [](Activation& d) {
+                QApplication::clipboard()->setText(QStringLiteral("drought"));
+                PressWith(d, Qt::Key_A, Qt::ControlModifier);
+                PressWith(d, Qt::Key_V, Qt::ControlModifier);
+            },
+            u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        doc.SetComplexConceptActivationComment(1, u"  old words^");
+        QRect ink;
+        script.OnDialogOnce<Activation>([&](Activation& d) {
+            QApplication::processEvents();
+            CTestScript::Focus(d, IDC_PICKER_COMMENT);
+            PressWith(d, Qt::Key_End, Qt::NoModifier);
+            c.replace(d);
+            TypingInBoxes::TypeText(d, c.typed);
+            const QImage drawn = d.m_comment.GetWidget()->grab().toImage();
+            ink = zarn_test::InkBounds(drawn, drawn.rect().adjusted(3, 3, -3, -3));
+            CTestScript::Click(d, IDOK);
+        });
+        OpenerInputs in;
+        in.doc = &doc;
+        in.mode = 10;
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::SemanticDomainNames, in, out, nullptr), IDOK);
+        EXPECT_EQ(doc.GetComplexConceptActivationComment(1), u"  drought^");
+        // Arial at 10 points: as tall as a line's letters, as wide as the word.
+        EXPECT_GE(ink.height(), 9);
+        EXPECT_GE(ink.width(), 4 * 7);
+    }
 }
 
 // A click on a concept opens its comment in the gloss-and-comment dialog; a

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <array>
@@ -16,6 +17,7 @@
 #include "editors/RuleDialogs/RuleDialogIds.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/TypingInBoxes.h"
@@ -136,6 +138,59 @@ TEST_F(FeatureValuesTest, ValuesAreStoredAndEveryVerbGetsTheFirstOne)
     const CTargetLexicon::Category* verbs = m_doc->TargetLexicon.Get(Verbs);
     for (int i = 0; i < verbs->Count; ++i)
         EXPECT_EQ(verbs->Features.GetAt(i), m_verbFeatures[static_cast<std::size_t>(i)] + u"M") << i;
+}
+
+// The comment typed over whole (Ctrl+A, Shift+Home, a paste) keeps what was
+// typed behind its two blanks, in order, drawn at the box's size; each way
+// on a feature of its own, as the opener table opens the dialog for it.
+TEST_F(FeatureValuesTest, WhatIsTypedOverTheWholeCommentIsKeptAndDrawn)
+{
+    using TypingInBoxes::PressWith;
+    struct Case {
+        const char16_t* feature;
+        std::function<void(D&)> replace;
+        const char16_t* typed;
+    };
+    const Case cases[] = {
+        {u"Aspect", [](D& d) { PressWith(d, Qt::Key_A, Qt::ControlModifier); }, u"Grammatical gender"},
+        {u"Mood", [](D& d) { PressWith(d, Qt::Key_Home, Qt::ShiftModifier); }, u"Grammatical gender"},
+        {u"Voice",
+            [](D& d) {
+                QApplication::clipboard()->setText(QStringLiteral("Grammatical gender"));
+                PressWith(d, Qt::Key_A, Qt::ControlModifier);
+                PressWith(d, Qt::Key_V, Qt::ControlModifier);
+            },
+            u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.feature).ToUtf8());
+        QRect ink;
+        m_script.OnDialogOnce<D>([&](D& dlg) {
+            Type(dlg, 0, 0, "Masculine");
+            Type(dlg, 1, 0, "Male");
+            CTestScript::Focus(dlg, IDC_FV_COMMENT);
+            TypingInBoxes::TypeText(dlg, u"old");
+            c.replace(dlg);
+            TypingInBoxes::TypeText(dlg, c.typed);
+            const QImage drawn = dlg.CommentBox.GetWidget()->grab().toImage();
+            ink = zarn_test::InkBounds(drawn, drawn.rect().adjusted(3, 3, -3, -3));
+            CTestScript::Click(dlg, IDOK);
+        });
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.category = Verbs;
+        in.text = c.feature;
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::FeatureValues, in, out, nullptr), IDOK);
+        EXPECT_TRUE(m_script.Messages().empty());
+        CString comment, fonts;
+        m_doc->GetFeatureComment(Verbs, c.feature, comment, fonts, TRUE);
+        EXPECT_EQ(comment, u"  Grammatical gender");
+        // Arial at 10 points: as tall as a capital and a descender, as wide
+        // as the words.
+        EXPECT_GE(ink.height(), 11);
+        EXPECT_GE(ink.width(), 4 * 18);
+    }
 }
 
 TEST_F(FeatureValuesTest, EachRefusalSaysWhyAndCancelLeavesNoHalfMadeFeature)

@@ -19,13 +19,16 @@
 #include "platform/grid/DataGridQt.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/GridScrollBar.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tests/support/TypingInBoxes.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QImage>
 #include <QLabel>
@@ -1452,6 +1455,57 @@ TEST_F(PhraseStructureEditorTest, ADoubleClickEditRelabelsOnlyItsItemAndRefusesT
         EXPECT_EQ(m_script.MessageTexts().back(),
             u"A constituent may not contain \"^\", which separates the entries of a rule.");
         EXPECT_EQ(d.Rule, u"1|N-|noun|Head^*0Group^3|A-|big|Size^");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// A constituent's comment, in the picker a double click on its item opens,
+// typed over whole (Ctrl+A, Shift+Home, a paste): what was typed is kept
+// behind the two blanks, in order, and drawn at the box's size.
+TEST_F(PhraseStructureEditorTest, WhatIsTypedOverAConstituentsWholeCommentIsKeptAndDrawn)
+{
+    using TypingInBoxes::PressWith;
+    ASSERT_NE(OpenTree(), nullptr);
+    struct Case {
+        const char* way;
+        std::function<void(CWordFeaturesDlg&)> replace;
+        const char16_t* typed;
+        int entry;
+        const char16_t* name;
+    };
+    const Case cases[] = {
+        {"Ctrl+A", [](CWordFeaturesDlg& p) { PressWith(p, Qt::Key_A, Qt::ControlModifier); }, u"drought", 2,
+            u"Size"},
+        {"Shift+Home", [](CWordFeaturesDlg& p) { PressWith(p, Qt::Key_Home, Qt::ShiftModifier); }, u"drought", 3,
+            u"Colour"},
+        {"a paste over everything",
+            [](CWordFeaturesDlg& p) {
+                QApplication::clipboard()->setText(QStringLiteral("drought"));
+                PressWith(p, Qt::Key_A, Qt::ControlModifier);
+                PressWith(p, Qt::Key_V, Qt::ControlModifier);
+            },
+            u"", 4, u"Age"},
+    };
+    OpenOn(m_doc.get(), View(), m_script, u"1|N-|noun|Head^3|A-|  old words%|Size^3|A-|  old words%|Colour^3|A-|  old words%|Age^", 1, [&](CPhraseStructureRuleDlg& d) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.way);
+            QRect ink;
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& p) {
+                CTestScript::Focus(p, IDC_FEATURES_COMMENT);
+                PressWith(p, Qt::Key_End, Qt::NoModifier);
+                c.replace(p);
+                TypingInBoxes::TypeText(p, c.typed);
+                const QImage drawn = p.Comment.GetWidget()->grab().toImage();
+                ink = zarn_test::InkBounds(drawn, drawn.rect().adjusted(3, 3, -3, -3));
+                CTestScript::Click(p, IDOK);
+            });
+            DoubleClickItem(d.Tree, d.ItemOfEntry(c.entry));
+            const CString& entry = d.Entries.Constituents[static_cast<std::size_t>(c.entry)];
+            EXPECT_EQ(entry.Mid(entry.Find(u'|')), u"|  drought%|" + CString(c.name));
+            // Arial at 10 points: as tall as a line's letters, as wide as the word.
+            EXPECT_GE(ink.height(), 9);
+            EXPECT_GE(ink.width(), 4 * 7);
+        }
         CTestScript::Click(d, IDCANCEL);
     });
 }

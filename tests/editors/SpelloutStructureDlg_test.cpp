@@ -540,6 +540,32 @@ TEST_F(SpelloutStructureDlgTest, TheCommentKeepsItsBlanksAndAltTypesInTheTargetF
     EXPECT_EQ(out.resultText, S1 + u"@!@  eabcd@!@6,7-*-");
 }
 
+// The comment typed over whole (Ctrl+A, Shift+Home) keeps what was typed
+// behind its two blanks, in order, drawn at the box's size.
+TEST_F(SpelloutStructureDlgTest, WhatIsTypedOverTheWholeCommentIsKeptAndDrawn)
+{
+    using TypingInBoxes::PressWith;
+    const std::pair<const char*, Qt::KeyboardModifiers> ways[] = {
+        {"Ctrl+A", Qt::ControlModifier}, {"Shift+Home", Qt::ShiftModifier}};
+    for (const auto& [way, held] : ways) {
+        SCOPED_TRACE(way);
+        QRect ink;
+        EXPECT_EQ(Open(S1 + u"-*-", CString(), [&](Dlg& d) {
+            CTestScript::Focus(d, IDC_RULE_COMMENT);
+            TypingInBoxes::TypeText(d, u"old");
+            PressWith(d, held == Qt::ControlModifier ? Qt::Key_A : Qt::Key_Home, held);
+            TypingInBoxes::TypeText(d, u"drought");
+            const QImage drawn = d.CommentBox.GetWidget()->grab().toImage();
+            ink = zarn_test::InkBounds(drawn, drawn.rect().adjusted(3, 3, -3, -3));
+            CTestScript::Click(d, IDOK);
+        }), IDOK);
+        EXPECT_EQ(out.resultText, S1 + u"@!@  drought@!@-*-");
+        // Arial at 10 points: as tall as a line's letters, as wide as the word.
+        EXPECT_GE(ink.height(), 9);
+        EXPECT_GE(ink.width(), 4 * 7);
+    }
+}
+
 }  // namespace
 
 namespace {

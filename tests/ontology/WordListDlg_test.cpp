@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QWidget>
 #include <QFrame>
@@ -18,8 +19,10 @@
 #include "platform/grid/DataGridImpl.h"
 #include "platform/grid/DataGridQt.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/GridScrollBar.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tests/support/TypingInBoxes.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 #include "views/GenerateText/RegenerationDlg.h"
@@ -561,6 +564,55 @@ TEST_F(WordListTest, TheCommentKeepsItsLeadAndItsTargetFontRuns)
     EXPECT_EQ(comment, CString(u"  ab  xyz"));
     // The stretch takes in the blank before the appended text.
     EXPECT_EQ(fonts, CString(u"6,9"));
+}
+
+// The comment typed over whole (Ctrl+A, Shift+Home, a paste) keeps what was
+// typed behind its two blanks, in order, drawn at the box's size, and so it
+// is stored with the rule.
+TEST_F(WordListTest, WhatIsTypedOverTheWholeCommentIsKeptAndDrawn)
+{
+    using TypingInBoxes::PressWith;
+    Open();
+    const int famine = ConceptIndex(1, u"famine");
+    struct Case {
+        const char* way;
+        std::function<void(D&)> replace;
+        const char16_t* typed;
+    };
+    const Case cases[] = {
+        {"Ctrl+A", [](D& d) { PressWith(d, Qt::Key_A, Qt::ControlModifier); }, u"drought"},
+        {"Shift+Home", [](D& d) { PressWith(d, Qt::Key_Home, Qt::ShiftModifier); }, u"drought"},
+        {"a paste over everything",
+            [](D& d) {
+                QApplication::clipboard()->setText(QStringLiteral("drought"));
+                PressWith(d, Qt::Key_A, Qt::ControlModifier);
+                PressWith(d, Qt::Key_V, Qt::ControlModifier);
+            },
+            u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        m_doc->SetCollocationCorrectionRule(
+            1, m_doc->ToVisibleConceptIndex(1, famine), CString(), u"  old words", CString());
+        QRect ink;
+        EXPECT_EQ(RunModal(1, 2, Decimal(famine) + u"^4|8|1|1|happenA|N",
+                      [&](D& dlg) {
+                          CTestScript::Focus(dlg, D::IDC_COMMENT);
+                          PressWith(dlg, Qt::Key_End, Qt::NoModifier);
+                          c.replace(dlg);
+                          TypingInBoxes::TypeText(dlg, c.typed);
+                          const QImage drawn = dlg.CommentEdit.GetWidget()->grab().toImage();
+                          ink = zarn_test::InkBounds(drawn, drawn.rect().adjusted(3, 3, -3, -3));
+                          CTestScript::Click(dlg, IDOK);
+                      }),
+            IDOK);
+        CString rule, comment, fonts;
+        m_doc->GetCollocationCorrectionRule(1, m_doc->ToVisibleConceptIndex(1, famine), rule, comment, fonts);
+        EXPECT_EQ(comment, u"  drought");
+        // Arial at 10 points: as tall as a line's letters, as wide as the word.
+        EXPECT_GE(ink.height(), 9);
+        EXPECT_GE(ink.width(), 4 * 7);
+    }
 }
 
 // The comment menu's Word-document entry is live for the text types whose

@@ -24,6 +24,7 @@ CGrammarWizardDlg::~CGrammarWizardDlg() = default;
 
 BEGIN_MESSAGE_MAP(CGrammarWizardDlg, CDialog)
     ON_LBN_DBLCLK(IDC_GW_CHOICES, &CGrammarWizardDlg::OnChoiceDoubleClicked)
+    ON_EN_CHANGE(IDC_GW_SENTENCE, &CGrammarWizardDlg::OnChangeSentence)
 END_MESSAGE_MAP()
 
 BOOL CGrammarWizardDlg::Create() { return CDialog::Create(IDD_GRAMMAR_WIZARD, nullptr); }
@@ -67,7 +68,7 @@ BOOL CGrammarWizardDlg::OnInitDialog()
     CHARFORMAT2 format;
     FontRuns::FaceFormat(format, u"Arial", 220);
     SentenceBox.SetDefaultCharFormat(format);
-    SentenceBox.SetEventMask(SentenceBox.GetEventMask() | ENM_KEYEVENTS);
+    SentenceBox.SetEventMask(SentenceBox.GetEventMask() | ENM_KEYEVENTS | ENM_CHANGE);
     Sentence = u"  ";
     SentenceBox.SetTextEx(Sentence, 1200, ST_DEFAULT);
     InitSentenceFormat();
@@ -157,6 +158,28 @@ void CGrammarWizardDlg::RefreshSentence()
     ApplySentenceFontRuns();
     const long end = SentenceBox.GetTextLength();
     SentenceBox.SetSel(end, end);
+}
+
+void CGrammarWizardDlg::OnChangeSentence()
+{
+    CString text;
+    SentenceBox.GetText(text, 1200);
+    // Typing behind the blank in front is the sentence's own; only a text
+    // typed or pasted over the blanks, or in front of them, is put right.
+    if (text.Left(1) == u" ")
+        return;
+    long start = 0, caret = 0;
+    SentenceBox.GetSel(start, caret);
+    const CString repaired = FontRuns::RepairedLeadingBlanks(text, &caret);
+    if (repaired.IsEmpty() || repaired == text)
+        return;
+    Sentence = repaired;
+    // The target-font runs marked the text that was replaced.
+    SentenceFontRuns.Empty();
+    RefreshSentence();
+    // Typing goes on behind what was typed.
+    SentenceBox.SetSel(caret, caret);
+    TypingInTargetFont = FALSE;
 }
 
 void CGrammarWizardDlg::ShowData()

@@ -96,6 +96,7 @@ public:
     void StartOver();
     void BuildChoices();
     afx_msg void OnChoiceDoubleClicked();
+    afx_msg void OnChangeSentence();
     // The typed values of a typing step taken into the sentence (a Tab that
     // reaches Cancel); FALSE when a value was refused.
     BOOL EnterValues();

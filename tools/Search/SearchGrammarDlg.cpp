@@ -11,6 +11,7 @@
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "shared/FontRuns.h"
 #include "tools/Search/GrammarSearchScan.h"
 #include "tools/Search/SearchPassages.h"
 
@@ -80,6 +81,7 @@ BEGIN_MESSAGE_MAP(CSearchGrammarDlg, CDialog)
     ON_BN_CLICKED(IDC_LEXICAL_SUBSET, &CSearchGrammarDlg::OnLexicalSubset)
     ON_BN_CLICKED(IDC_FEATURES, &CSearchGrammarDlg::OnFeatures)
     ON_BN_CLICKED(IDC_SEARCH, &CSearchGrammarDlg::OnSearch)
+    ON_EN_CHANGE(IDC_NAME_EDIT, &CSearchGrammarDlg::OnChangeNameEdit)
     ON_BN_CLICKED(IDCANCEL, &CSearchGrammarDlg::OnCloseButton)
     ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
@@ -118,7 +120,7 @@ BOOL CSearchGrammarDlg::OnInitDialog()
         IDC_NAME_EDIT);
     CHARFORMAT2 typing = TypingFormat(TargetFontName, 200);
     NameEdit.SetDefaultCharFormat(typing);
-    NameEdit.SetEventMask(NameEdit.GetEventMask() | ENM_KEYEVENTS);
+    NameEdit.SetEventMask(NameEdit.GetEventMask() | ENM_KEYEVENTS | ENM_CHANGE);
 
     // The fonts, and the source text they were made for, stay with the
     // dialog object for the windows it makes later.
@@ -543,6 +545,29 @@ void CSearchGrammarDlg::FormatRuleNameEdit()
     CHARFORMAT2 tiny = TypingFormat(u"Arial", 2);
     NameEdit.SetSelectionCharFormat(tiny);
     NameEdit.SetSel(2, 2);
+}
+
+void CSearchGrammarDlg::OnChangeNameEdit()
+{
+    // Only the rule name search keeps the two blanks in front.
+    if (SearchType != 8)
+        return;
+    CString text;
+    NameEdit.GetText(text, 1200);
+    long start = 0, caret = 0;
+    NameEdit.GetSel(start, caret);
+    const CString repaired = FontRuns::RepairedLeadingBlanks(text, &caret);
+    if (repaired.IsEmpty() || repaired == text)
+        return;
+    NameEdit.SetTextEx(repaired, 1200, ST_DEFAULT);
+    CHARFORMAT2 arial = TypingFormat(u"Arial", 200);
+    NameEdit.SetSel(0, -1);
+    NameEdit.SetSelectionCharFormat(arial);
+    FormatRuleNameEdit();
+    // Typing goes on behind what was typed, in Arial.
+    NameEdit.SetSel(caret, caret);
+    NameEdit.SetSelectionCharFormat(arial);
+    TypingInTargetFont = FALSE;
 }
 
 BOOL CSearchGrammarDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

@@ -77,6 +77,7 @@ public:
     afx_msg void OnLexicalSubset();
     afx_msg void OnFeatures();
     afx_msg void OnSearch();
+    afx_msg void OnChangeNameEdit();
     afx_msg void OnCloseButton();
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
 

@@ -2,10 +2,14 @@
 // typing in the fields with Tab, Alt for the typing font, and the editor the
 // finished sentence opens.
 #include <QApplication>
+#include <QClipboard>
 
 #include "platform/testing/TestEnvironment.h"
 #include "tests/grammar/Wizard/WizardFixture.h"
+#include "openers/WindowOpeners.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/ListBoxClicks.h"
+#include "tests/support/TypingInBoxes.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -232,6 +236,47 @@ TEST_F(WizardDialog, AltTypesAtTheEndOfTheSentenceInTheTargetFontOrArial)
         CTestScript::PressKey(d, VK_INSERT);
         EXPECT_FALSE(d.TypingInTargetFont);
     });
+}
+
+// The sentence as the table opens the wizard: what is typed over its whole
+// text (Ctrl+A, or a paste over it) stays behind the two blanks, the caret
+// after it, drawn at the box's size.
+TEST_F(WizardDialog, WhatIsTypedOverTheWholeSentenceIsKeptAndDrawn)
+{
+    using TypingInBoxes::PressWith;
+    RegisterGrammarWizardWindow();
+    for (const bool paste : {false, true}) {
+        SCOPED_TRACE(paste ? "a paste" : "Ctrl+A");
+        CString text;
+        long caret = -1;
+        QRect ink;
+        script.OnDialogOnce<CGrammarWizardDlg>([&](CGrammarWizardDlg& d) {
+            CTestScript::PressKey(d, VK_MENU);  // typing in the sentence instead of picking
+            PressWith(d, Qt::Key_A, Qt::ControlModifier);
+            if (paste) {
+                QApplication::clipboard()->setText(QStringLiteral("copy number"));
+                PressWith(d, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                TypingInBoxes::TypeText(d, u"copy number");
+            }
+            d.SentenceBox.GetText(text, 1200);
+            long start = 0;
+            d.SentenceBox.GetSel(start, caret);
+            const QImage drawn = d.SentenceBox.GetWidget()->grab().toImage();
+            ink = zarn_test::InkBounds(drawn, drawn.rect().adjusted(3, 3, -3, -3));
+            d.EndDialog(IDCANCEL);
+        });
+        OpenerInputs in;
+        in.doc = &doc;
+        in.mode = 1;
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::GrammarWizard, in, out, nullptr), IDCANCEL);
+        EXPECT_EQ(text, u"  copy number");
+        EXPECT_EQ(caret, 13);
+        EXPECT_GE(ink.height(), 9);
+        EXPECT_GE(ink.width(), 40);
+    }
+    CWindowOpeners::Unregister(OpenerWindow::GrammarWizard);
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -3,12 +3,16 @@
 // each opening mode and with each search type's controls.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QWidget>
 
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/DrawnInk.h"
+#include "tests/support/TypingInBoxes.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/tools/Search/SearchFixtures.h"
 #include "tools/Search/SearchForStructuresDlg.h"
@@ -119,6 +123,42 @@ TEST_F(SearchLayoutsTest, GrammarSearchWithEachSearchTypesControls)
         ExpectLaidOut(*d, name);
     }
     d->DestroyWindow();
+}
+
+// The rule name box as the table opens it: what is typed over its whole text
+// (Ctrl+A, or a paste over it) stays behind the two blanks, the caret after
+// it, drawn at the box's size.
+TEST_F(SearchLayoutsTest, WhatIsTypedOverTheWholeRuleNameIsKeptAndDrawn)
+{
+    using TypingInBoxes::PressWith;
+    for (const bool paste : {false, true}) {
+        SCOPED_TRACE(paste ? "a paste" : "Ctrl+A");
+        std::unique_ptr<COpenedWindow> slot;
+        ASSERT_TRUE(CWindowOpeners::Show(
+            OpenerWindow::SearchGrammar, slot, m_frame, [&](OpenerInputs& in) { in.doc = m_doc.get(); }));
+        auto* d = dynamic_cast<CSearchGrammarDlg*>(slot->Window());
+        ASSERT_NE(d, nullptr);
+        CTestScript::Select(*d, CSearchGrammarDlg::IDC_SEARCH_TYPE, 9);  // rule names and comments
+        CTestScript::Focus(*d, CSearchGrammarDlg::IDC_NAME_EDIT);
+        PressWith(*d, Qt::Key_A, Qt::ControlModifier);
+        if (paste) {
+            QApplication::clipboard()->setText(QStringLiteral("famine first"));
+            PressWith(*d, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            TypingInBoxes::TypeText(*d, u"famine first");
+        }
+        CString text;
+        d->NameEdit.GetWindowText(text);
+        EXPECT_EQ(text, u"  famine first");
+        long start = 0, caret = 0;
+        d->NameEdit.GetSel(start, caret);
+        EXPECT_EQ(caret, 14);
+        const QImage drawn = d->NameEdit.GetWidget()->grab().toImage();
+        const QRect ink = zarn_test::InkBounds(drawn, drawn.rect().adjusted(3, 3, -3, -3));
+        EXPECT_GE(ink.height(), 9);
+        EXPECT_GE(ink.width(), 40);
+        d->DestroyWindow();
+    }
 }
 
 TEST_F(SearchLayoutsTest, TextSearch)

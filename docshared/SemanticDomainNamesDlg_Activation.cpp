@@ -336,11 +336,8 @@ void CSemanticDomainNamesDlg::OnChangeComment()
 {
     if (m_settingComment)
         return;
-    CString text;
-    m_comment.GetText(text, 1200);
-    long start = 0, caret = 0;
-    m_comment.GetSel(start, caret);
-    const CString repaired = FontRuns::RepairedLeadingBlanks(text, &caret);
+    long caret = 0;
+    const CString repaired = FontRuns::RepairedLeadingBlanksOf(m_comment, caret);
     if (repaired.IsEmpty())
         return;
     CommentText = repaired;

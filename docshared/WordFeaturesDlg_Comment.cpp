@@ -144,11 +144,8 @@ void CWordFeaturesDlg::OnCommentChange()
 {
     if (ResettingComment)
         return;
-    CString text;
-    Comment.GetText(text, CP_UNICODE);
-    long start = 0, caret = 0;
-    Comment.GetSel(start, caret);
-    const CString repaired = FontRuns::RepairedLeadingBlanks(text, &caret);
+    long caret = 0;
+    const CString repaired = FontRuns::RepairedLeadingBlanksOf(Comment, caret);
     if (repaired.IsEmpty())
         return;
     // The two lead blanks come back, what was typed stays behind them, and

@@ -605,11 +605,8 @@ void CThingThingRelationshipsDlg::OnCommentChange()
 {
     if (Busy)
         return;
-    CString text;
-    CommentEdit.GetText(text, CP_UNICODE);
-    long start = 0, caret = 0;
-    CommentEdit.GetSel(start, caret);
-    const CString repaired = FontRuns::RepairedLeadingBlanks(text, &caret);
+    long caret = 0;
+    const CString repaired = FontRuns::RepairedLeadingBlanksOf(CommentEdit, caret);
     if (repaired.IsEmpty())
         return;
     Comment = repaired;

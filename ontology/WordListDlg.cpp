@@ -348,11 +348,8 @@ void CWordListDlg::OnCommentChange()
     // Putting the blanks back changes the text again: that change is ours.
     if (m_resettingComment)
         return;
-    CString text;
-    CommentEdit.GetText(text, CP_UNICODE);
-    long start = 0, caret = 0;
-    CommentEdit.GetSel(start, caret);
-    const CString repaired = FontRuns::RepairedLeadingBlanks(text, &caret);
+    long caret = 0;
+    const CString repaired = FontRuns::RepairedLeadingBlanksOf(CommentEdit, caret);
     if (repaired.IsEmpty())
         return;
     m_resettingComment = true;

@@ -113,6 +113,16 @@ void FontRuns::ApplyFace(CRichEdit3Ctrl& box, long first, long end, const CStrin
     box.SetSel(end, end);
 }
 
+CString FontRuns::RepairedLeadingBlanksOf(CRichEdit3Ctrl& box, long& caret)
+{
+    CString text;
+    box.GetText(text, 1200);
+    long start = 0;
+    caret = 0;
+    box.GetSel(start, caret);
+    return RepairedLeadingBlanks(text, &caret);
+}
+
 CString FontRuns::RepairedLeadingBlanks(const CString& text, long* caret)
 {
     const CString blanks = u"  ";

@@ -63,6 +63,9 @@ public:
     // pasted over them, or in front of them, kept whole. `caret`, where
     // typing left it in `text`, comes back where it stands in the repair.
     static CString RepairedLeadingBlanks(const CString& text, long* caret = nullptr);
+    // The same for the text the box holds now, `caret` set where typing
+    // goes on in the repair.
+    static CString RepairedLeadingBlanksOf(CRichEdit3Ctrl& box, long& caret);
     // The first of a comment's two leading blanks made all but invisible
     // (Arial, 2 twips); the caret then stands after both.
     static void HideLeadingBlank(CRichEdit3Ctrl& box);
